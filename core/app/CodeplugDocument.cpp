@@ -81,6 +81,47 @@ void CodeplugDocument::Apply(const Codeplug& cp) {
     SelectBand(all, cp.bandText);
 }
 
+DocumentState CodeplugDocument::State() const {
+    const TALL& all = m_ctx.all();
+    return {m_store.TakeSnapshot(), all.CurrentModel, all.ModelCode,
+            all.BandText,           m_ctx.fun(),      m_ctx.message()};
+}
+
+void CodeplugDocument::restore(const DocumentState& state) {
+    TALL& all = m_ctx.all();
+    if (state.model)
+        SelectModel(all, *state.model);
+    all.ModelCode = state.modelCode;
+    SelectBand(all, state.bandText);
+    m_ctx.fun() = state.fun;
+    m_ctx.message() = state.message;
+    m_store.RestoreSnapshot(state.rows);
+    all.Changed = !m_history.AtSaved();
+    refresh();
+}
+
+bool CodeplugDocument::Checkpoint(const QString& name) {
+    return m_history.Record(name, State());
+}
+
+bool CodeplugDocument::Undo() {
+    if (!m_history.CanUndo())
+        return false;
+    restore(m_history.Undo());
+    return true;
+}
+
+bool CodeplugDocument::Redo() {
+    if (!m_history.CanRedo())
+        return false;
+    restore(m_history.Redo());
+    return true;
+}
+
+void CodeplugDocument::ResetHistory() {
+    m_history.Reset(State());
+}
+
 bool CodeplugDocument::SaveDataFile() {
     const Result<QDateTime> saveTime = DataFile::SaveTime();
     if (!saveTime) {
@@ -103,6 +144,9 @@ bool CodeplugDocument::SaveDataFile() {
         return false;
     }
     m_ctx.all().Changed = false;
+    // What was saved is a state of the history, so that undoing back to it clears Changed.
+    m_history.Record(QString(), State());
+    m_history.MarkSaved();
     return true;
 }
 
@@ -120,18 +164,24 @@ bool CodeplugDocument::OpenDataFile(const QString& path) {
     m_fileName = path;
     Apply(read->codeplug);
     m_ctx.all().Changed = false;
+    ResetHistory();
     return true;
 }
 
 bool CodeplugDocument::NewCodeplug() {
     if (!OfferSave())
         return false;
+    emptyCodeplug();
+    ResetHistory();
+    return true;
+}
+
+void CodeplugDocument::emptyCodeplug() {
     m_ctx.ResetCodeplug();
     m_store.ResetRows(m_ctx.all().ChannelCount);
     m_fileName.clear();
     refresh();
     m_ctx.all().Changed = false;
-    return true;
 }
 
 CodeplugDocument::SaveOutcome CodeplugDocument::Save() {
@@ -176,7 +226,9 @@ bool CodeplugDocument::ApplyModelChoice(const TMacType& model, const QString& ba
     SelectModel(all, model);
     SelectBand(all, bandText);
     m_ctx.ResetCodeplug();
-    return NewCodeplug();
+    // One step of the history, which takes back the model, the band and the channels.
+    emptyCodeplug();
+    return true;
 }
 
 bool CodeplugDocument::ConfirmExit() {

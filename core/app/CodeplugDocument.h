@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeplugHistory.h"
 #include "image/Codeplug.h"
 #include "image/MemoryMap.h"
 #include "image/Record.h"
@@ -42,6 +43,20 @@ class CodeplugDocument {
     Codeplug Capture() const;
     /** Makes a decoded codeplug current: model, band, channels, settings, message. */
     void Apply(const Codeplug& codeplug);
+
+    /** What the document holds now, for its history. */
+    DocumentState State() const;
+    /**
+     * After a command or an edit: when it changed the codeplug, a step of the
+     * history named name. Returns whether it made one.
+     */
+    bool Checkpoint(const QString& name);
+    /** Undo and Redo: the state before (after) the step becomes current; false when none. */
+    bool Undo();
+    bool Redo();
+    const CodeplugHistory& History() const { return m_history; }
+    /** A history of no steps, starting at what the document holds now, taken as saved. */
+    void ResetHistory();
 
     /**
      * Writes the codeplug to the current file name, never leaving a half-written
@@ -151,6 +166,9 @@ class CodeplugDocument {
   private:
     void report(const QString& message);
     void refresh();
+    /** An empty codeplug of the current model and no file name. */
+    void emptyCodeplug();
+    void restore(const DocumentState& state);
     /** The channel table's rows, one per slot of channels; a slot without a channel stays empty. */
     void fillRows(const std::vector<std::optional<ChannelValues>>& channels);
 
@@ -161,4 +179,5 @@ class CodeplugDocument {
     QString m_fileName;
     std::function<void()> m_refresh;
     std::vector<std::optional<ChannelValues>> m_staging;
+    CodeplugHistory m_history;
 };

@@ -62,12 +62,18 @@ void ChannelStore::RelabelCells(const QString& noneText, const QStringList& powe
     const QString oldNone = m_noneText;
     SetLabels(noneText, power, bandwidth, yesNo);
     BeginUpdate();
+    relabel(oldNone);
+    allChanged();
+    EndUpdate();
+}
+
+void ChannelStore::relabel(const QString& oldNone) {
     for (int row = 1; row <= RowCount(); ++row) {
         if (!IsPresent(row))
             continue;
         for (int col : {ColDecode, ColEncode})
             if (cell(row, col).text == oldNone)
-                cell(row, col).text = noneText;
+                cell(row, col).text = m_noneText;
         for (int col = ColPower; col <= ColBusyLockout; ++col) {
             const QStringList items = ItemsFor(col);
             const int i = cell(row, col).value.toInt();
@@ -75,6 +81,49 @@ void ChannelStore::RelabelCells(const QString& noneText, const QStringList& powe
                 cell(row, col).text = items[i];
         }
     }
+}
+
+bool ChannelStore::Snapshot::operator==(const Snapshot& other) const {
+    if (m_rows.size() != other.m_rows.size())
+        return false;
+    const auto tone = [](const Cell& c, const QString& none) {
+        return c.text == none ? QString() : c.text;
+    };
+    for (size_t r = 0; r < m_rows.size(); ++r) {
+        const Row& a = m_rows[r];
+        const Row& b = other.m_rows[r];
+        if (a.txEditable != b.txEditable)
+            return false;
+        for (int col = ColChannel; col <= kColumns; ++col) {
+            const Cell& x = a.cells[static_cast<size_t>(col)];
+            const Cell& y = b.cells[static_cast<size_t>(col)];
+            // A list cell shows the item at its value in the language of the day.
+            const bool same =
+                col >= ColPower ? x.value == y.value
+                : col == ColDecode || col == ColEncode
+                    ? x.value == y.value && tone(x, m_noneText) == tone(y, other.m_noneText)
+                    : x == y;
+            if (!same)
+                return false;
+        }
+    }
+    return true;
+}
+
+ChannelStore::Snapshot ChannelStore::TakeSnapshot() const {
+    Snapshot snapshot;
+    snapshot.m_rows = m_rows;
+    snapshot.m_noneText = m_noneText;
+    return snapshot;
+}
+
+void ChannelStore::RestoreSnapshot(const Snapshot& snapshot) {
+    BeginUpdate();
+    if (snapshot.m_rows.size() != m_rows.size())
+        m_pendingReset = true;
+    m_rows = snapshot.m_rows;
+    // Texts of the language the snapshot was taken in show in the language in use.
+    relabel(snapshot.m_noneText);
     allChanged();
     EndUpdate();
 }

@@ -84,6 +84,12 @@ class ChannelStore : public QObject {
     /** Every TX cell editable, in use or not (after a batch fill). */
     void SetAllTxEditable();
 
+    /** Every row as it stands, cell for cell, for taking the table back to it. */
+    class Snapshot;
+    Snapshot TakeSnapshot() const;
+    /** The rows become those of snapshot, their number too. */
+    void RestoreSnapshot(const Snapshot& snapshot);
+
     /** Notifications are held back between these two and sent once at the end. */
     void BeginUpdate();
     void EndUpdate();
@@ -100,16 +106,20 @@ class ChannelStore : public QObject {
     struct Cell {
         QString text;
         QString value;
+        bool operator==(const Cell&) const = default;
     };
     struct Row {
         std::array<Cell, kColumns + 1> cells; // index 0 unused
         bool txEditable = false;
+        bool operator==(const Row&) const = default;
     };
 
     size_t index(int row) const;
     const Cell& cell(int row, int col) const;
     Cell& cell(int row, int col);
     void setItemCell(int row, int col, int itemIndex);
+    /** Tone cells showing oldNone show the None text, list cells the item at their value. */
+    void relabel(const QString& oldNone);
     void changed(int row);
     void allChanged();
 
@@ -123,6 +133,17 @@ class ChannelStore : public QObject {
     /** Rows changed during an update, sent as one rowsChanged at its end; 0 for none. */
     int m_dirtyFirst = 0;
     int m_dirtyLast = 0;
+};
+
+class ChannelStore::Snapshot {
+  public:
+    /** The same channels, whatever language each was taken in. */
+    bool operator==(const Snapshot& other) const;
+
+  private:
+    friend class ChannelStore;
+    std::vector<Row> m_rows;
+    QString m_noneText;
 };
 
 /** A frequency in MHz as text with five decimals and "." as separator: "438.50000". */

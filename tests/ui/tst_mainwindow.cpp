@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -68,7 +69,8 @@ class MainWindowTest : public QObject {
             {"ToolButton3", 10, true, ""}, {"tbPrint", 7, true, ""},
             {"tbRead", 20, true, ""},      {"tbWrite", 21, true, ""},
             {"tbHelp", 34, true, ""},      {"ImportCsv", 40, true, ""},
-            {"ExportCsv", 41, true, ""},
+            {"ExportCsv", 41, true, ""},   {"Compare", 42, true, ""},
+            {"Undo", 43, true, "Ctrl+Z"},  {"Redo", 44, true, "Ctrl+Shift+Z"},
         };
         for (const auto& r : rows)
             QTest::newRow(r.item) << r.item << r.tag << r.visible << r.shortcut;
@@ -129,6 +131,55 @@ class MainWindowTest : public QObject {
         if (seen)
             QTRY_VERIFY(!seen->isEmpty());
         QVERIFY(p.window->isVisible());
+    }
+
+    // A typed cell and a command are steps named in the Edit menu; the keys undo
+    // and redo them from the grid, and the caption's "*" follows.
+    void undoAndRedoFromTheKeyboard() {
+        RunningProgram p;
+        TfMainFrm& w = *p.window;
+        QTableView* grid = w.ChannelTable()->Grid();
+        QAction* undo = w.Item("Undo");
+        QAction* redo = w.Item("Redo");
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(undo->text(), QString("&Undo"));
+        QCOMPARE(redo->shortcuts().value(1).toString(), QString("Ctrl+Y"));
+
+        w.ChannelTable()->SelectCell(2, Col::ColRx);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "455");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(w.Store().CellText(2, Col::ColRx), QString("455.00000"));
+        const QString name = p.ctx->texts().Channel + " 2 RX Frequency";
+        QTRY_COMPARE(undo->text(), "&Undo " + name);
+        QCOMPARE(w.windowTitle(), QString("QX7*"));
+
+        // Import CSV: a command's step, named by its menu item.
+        TempHome files;
+        files.write("list.csv", "Location,Frequency\n5,462.5625\n");
+        p.dialogs.opens.enqueue(files.file("list.csv"));
+        p.prompter.SetFallback(Prompt::kNo, Prompt::kCancel); // no save first
+        w.RunCommand(40);
+        QCOMPARE(w.Store().CellText(5, Col::ColRx), QString("462.56250"));
+        QCOMPARE(undo->text(), QString("&Undo Import CSV"));
+
+        grid->setFocus();
+        QTest::keySequence(grid, QKeySequence("Ctrl+Z"));
+        QCOMPARE(w.Store().CellText(5, Col::ColRx), QString());
+        QCOMPARE(w.Store().CellText(2, Col::ColRx), QString("455.00000"));
+        QCOMPARE(redo->text(), QString("&Redo Import CSV"));
+        QTest::keySequence(grid, QKeySequence("Ctrl+Z"));
+        QCOMPARE(w.Store().CellText(2, Col::ColRx), QString());
+        QVERIFY(!p.ctx->all().Changed);
+        QCOMPARE(w.windowTitle(), QString("QX7"));
+        QVERIFY(!undo->isEnabled());
+        QTest::keySequence(grid, QKeySequence("Ctrl+Y"));
+        QCOMPARE(w.Store().CellText(2, Col::ColRx), QString("455.00000"));
+        QTest::keySequence(grid, QKeySequence("Ctrl+Shift+Z"));
+        QCOMPARE(w.Store().CellText(5, Col::ColRx), QString("462.56250"));
+        QVERIFY(!redo->isEnabled());
+        QCOMPARE(w.windowTitle(), QString("QX7*"));
     }
 
     void eachFileCommandReachesItsOperation() {

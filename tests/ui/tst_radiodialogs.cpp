@@ -201,7 +201,7 @@ class RadioDialogsTest : public QObject {
         QVERIFY(p.ctx->all().Changed);
         QCOMPARE(p.ctx->message().Line1, QString("QX7 TEST"));
         QCOMPARE(p.window->Document().FileName(), QString());
-        QCOMPARE(p.window->windowTitle(), QString("QX7"));
+        QCOMPARE(p.window->windowTitle(), QString("QX7*")); // unsaved changes
     }
 
     void aCablePluggedInAgainIsReadByTheRestart() {

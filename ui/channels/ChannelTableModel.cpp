@@ -90,5 +90,6 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
     if (text == m_store.CellText(row, col))
         return false; // an edit that changes nothing is no commit
     ChannelEditing::CommitCellText(m_ctx, m_store, m_prompter, row, col, text);
+    emit committed(row, col);
     return true;
 }

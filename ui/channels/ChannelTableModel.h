@@ -30,6 +30,10 @@ class ChannelTableModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+  signals:
+    /** A typed text was committed to the cell (rows and columns from 1). */
+    void committed(int row, int col);
+
   private:
     AppContext& m_ctx;
     ChannelStore& m_store;

@@ -47,6 +47,7 @@ TfChInfo::TfChInfo(AppContext& ctx, ChannelStore& store, Prompter& prompter, QWi
     m_grid->setObjectName("gvData");
     Tags::Set(m_grid, Tags::kNeverTranslate);
     m_model = new ChannelTableModel(ctx, store, prompter, this);
+    connect(m_model, &ChannelTableModel::committed, this, &TfChInfo::committed);
     m_grid->setModel(m_model);
     m_delegate = new FrequencyDelegate(m_grid);
     m_grid->setItemDelegate(m_delegate);
@@ -286,6 +287,7 @@ void TfChInfo::commitEditor(QComboBox* editor) {
         ChannelEditing::CommitTone(m_ctx, m_store, m_editRow, m_editCol, editor->currentText());
     else
         ChannelEditing::CommitItem(m_ctx, m_store, m_editRow, m_editCol, editor->currentIndex());
+    emit committed(m_editRow, m_editCol);
 }
 
 void TfChInfo::closeEditor(bool keepTyping) {

@@ -53,6 +53,8 @@ class TfChInfo : public QWidget {
   signals:
     /** The table wants a new height (rows rebuilt). */
     void heightWanted(int height);
+    /** A cell's edit was committed, typed or picked (rows and columns from 1). */
+    void committed(int row, int col);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -41,6 +41,8 @@ enum Command {
     kImportCsv = 40,
     kExportCsv = 41,
     kCompare = 42,
+    kUndo = 43,
+    kRedo = 44,
 };
 
 constexpr int kNoTag = 0;
@@ -52,6 +54,7 @@ struct MenuItem {
     const char* name;
     const char* caption; // nullptr for a separator
     int tag;
+    /** One key, or several separated by "; ". */
     const char* shortcut;
     bool visible;
     Handler handler = nullptr;

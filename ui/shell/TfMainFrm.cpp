@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "ChannelTableModel.h"
+#include "DialogParts.h"
 #include "FormTranslator.h"
 #include "HelpWindow.h"
 #include "MenuTables.h"
@@ -39,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -102,7 +104,8 @@ void TfMainFrm::buildMenus() {
             action->setVisible(item.visible);
             Tags::Set(action, item.tag);
             if (item.shortcut)
-                action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+                action->setShortcuts(
+                    QKeySequence::listFromString(QString::fromLatin1(item.shortcut)));
             menu->addAction(action);
             if (item.handler) {
                 // An entry with a handler of its own: Exit and the two check marks.
@@ -188,6 +191,8 @@ void TfMainFrm::buildTopArea() {
     auto* empty = new QLabel("(empty)", display);
     empty->setObjectName("lEmpty");
     empty->hide();
+    // The captions of Undo and Redo with the name of their step.
+    DialogParts::HiddenTexts(this, {{"lUndo", "&Undo %1"}, {"lRedo", "&Redo %1"}});
     for (QWidget* w : std::initializer_list<QWidget*>{m_lMode, m_stModel, label4, m_stFreq, m_lCom})
         displayRow->addWidget(w);
     displayRow->addStretch();
@@ -249,12 +254,16 @@ void TfMainFrm::FormShow() {
     RefreshStatus();
     openChannelTable();
     all.Changed = false;
+    m_doc.ResetHistory();
+    updateUndo();
 }
 
 void TfMainFrm::openChannelTable() {
     if (!m_chInfo) {
         m_chInfo = new TfChInfo(m_ctx, m_store, m_prompter);
         m_chInfo->PickTone = [this] { return TfToneOption::PickTone(m_ctx, this); };
+        connect(m_chInfo, &TfChInfo::committed, this,
+                [this](int row, int col) { checkpoint(cellName(row, col)); });
         m_chWindow = new ChannelSubWindow;
         m_chWindow->setWidget(m_chInfo);
         m_chWindow->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -284,9 +293,11 @@ void TfMainFrm::RefreshStatus() {
     m_stModel->setText(all.ModelName);
     m_stFreq->setText(all.BandText);
     m_panels[3]->setText(m_lCom->text() + all.PortName);
-    setWindowTitle(m_doc.FileName().isEmpty()
-                       ? all.AppTitle
-                       : QStringLiteral("%1 [%2]").arg(all.AppTitle, m_doc.FileName()));
+    // A "*" while there are unsaved changes.
+    setWindowTitle((m_doc.FileName().isEmpty()
+                        ? all.AppTitle
+                        : QStringLiteral("%1 [%2]").arg(all.AppTitle, m_doc.FileName())) +
+                   (all.Changed ? QStringLiteral("*") : QString()));
 }
 
 void TfMainFrm::RunCommand(int tag) {
@@ -398,10 +409,60 @@ void TfMainFrm::RunCommand(int tag) {
     case kAbout:
         about();
         break;
+    case kUndo:
+        m_doc.Undo();
+        break;
+    case kRedo:
+        m_doc.Redo();
+        break;
     default:
         // Test Online (22) does nothing.
         break;
     }
+    // Whatever the command changed is one step of the history, named after it.
+    if (tag != kUndo && tag != kRedo)
+        m_doc.Checkpoint(commandName(tag));
+    updateUndo();
+    RefreshStatus();
+}
+
+void TfMainFrm::checkpoint(const QString& name) {
+    m_doc.Checkpoint(name);
+    updateUndo();
+    RefreshStatus();
+}
+
+QString TfMainFrm::commandName(int tag) const {
+    for (const QAction* action : findChildren<QAction*>())
+        if (Tags::Of(action) == tag && !action->text().isEmpty())
+            return StepName(action->text());
+    return {};
+}
+
+QString TfMainFrm::StepName(QString caption) {
+    // "Import CSV...", "&Channel Edit" and "导入 CSV(&I)..." as names of what they did.
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    caption.remove('&');
+    caption.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|\u2026)$")));
+    return caption.trimmed();
+}
+
+QString TfMainFrm::cellName(int row, int col) const {
+    const QString column =
+        m_chInfo->Model()->headerData(col - 1, Qt::Horizontal, Qt::DisplayRole).toString();
+    return QStringLiteral("%1 %2 %3").arg(m_ctx.texts().Channel).arg(row).arg(column);
+}
+
+void TfMainFrm::updateUndo() {
+    const CodeplugHistory& history = m_doc.History();
+    const auto show = [this](const char* action, const char* label, const QString& name,
+                             bool enabled) {
+        QAction* item = Item(QString::fromLatin1(action));
+        item->setText(DialogParts::HiddenText(this, label).arg(name).trimmed());
+        item->setEnabled(enabled);
+    };
+    show("Undo", "lUndo", history.UndoName(), history.CanUndo());
+    show("Redo", "lRedo", history.RedoName(), history.CanRedo());
 }
 
 void TfMainFrm::tile(Qt::Orientation orientation) {

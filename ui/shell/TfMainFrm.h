@@ -57,6 +57,9 @@ class TfMainFrm : public QMainWindow {
     /** Status bar: shown while checked. */
     void nBarClick(bool checked);
 
+    /** A menu caption as the name of what its command did: "Import CSV...", "Import CSV". */
+    static QString StepName(QString caption);
+
     /** The toolkit's own texts in the language in use. */
     const ToolkitTranslation& Toolkit() const { return m_toolkit; }
 
@@ -73,6 +76,14 @@ class TfMainFrm : public QMainWindow {
     void modelInformation();
     void languageSetup();
     PrintData::Sources printSources() const;
+    /** After an edit or a command: a step of the history when the codeplug changed. */
+    void checkpoint(const QString& name);
+    /** The name of the step a command makes: its menu caption. */
+    QString commandName(int tag) const;
+    /** "Channel 3 RX Frequency". */
+    QString cellName(int row, int col) const;
+    /** Undo and Redo name their steps, and are enabled when there is one. */
+    void updateUndo();
     void readFromRadio();
     void writeToRadio();
     void compare();

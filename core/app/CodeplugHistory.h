@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DocumentState.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+/**
+ * The undo history of a document: each step keeps the state before it and
+ * after it, with the name of what made it ("Batch Channel Edit"). A codeplug
+ * is small, so there is no limit to the steps kept. The history knows which
+ * state was saved last, so that undoing back to it can say nothing changed.
+ */
+class CodeplugHistory {
+  public:
+    /** A history of no steps, current the saved state. */
+    void Reset(const DocumentState& current);
+    /**
+     * now became the state through name: a step, which drops the steps that
+     * were undone. Returns false, keeping no step, when nothing changed.
+     */
+    bool Record(const QString& name, const DocumentState& now);
+
+    bool CanUndo() const { return m_done > 0; }
+    bool CanRedo() const { return m_done < m_steps.size(); }
+    /** The name of the step Undo takes back; empty when there is none. */
+    QString UndoName() const;
+    /** The name of the step Redo does again; empty when there is none. */
+    QString RedoName() const;
+    /** Takes the last step back and returns the state before it. Only when CanUndo. */
+    const DocumentState& Undo();
+    /** Does the step undone last again and returns the state after it. Only when CanRedo. */
+    const DocumentState& Redo();
+
+    /** The current state is saved. */
+    void MarkSaved() { m_saved = m_done; }
+    /** The current state is the one saved last (false once that state was dropped). */
+    bool AtSaved() const { return m_saved == m_done; }
+    const DocumentState& Current() const { return m_current; }
+
+  private:
+    struct Step {
+        QString name;
+        DocumentState before;
+        DocumentState after;
+    };
+
+    std::vector<Step> m_steps;
+    /** The steps done, from the first: the others were undone. */
+    size_t m_done = 0;
+    /** How many steps were done when the document was saved; none once that state is gone. */
+    std::optional<size_t> m_saved = 0;
+    DocumentState m_current;
+};
