@@ -250,16 +250,32 @@ bool CodeplugDocument::ImportCsv() {
 CodeplugDocument::CsvImport CodeplugDocument::ImportCsvFile(const QString& path,
                                                             InvalidLines invalidLines) {
     CsvImport result;
-    const QString file = MessageText::Path(path);
     const Result<QByteArray> in = SafeFile::Read(path, SafeFile::kTextLimit);
     if (!in) {
         report(in.error());
         return result;
     }
-    const Result<CodeplugCsv::Parsed> read = CodeplugCsv::Read(*in, *m_ctx.all().CurrentModel);
-    if (!read) {
-        report(QStringLiteral("Cannot import %1: %2.").arg(file, read.error()));
+    const auto parsed = ReadChannelList(*in, {"import", MessageText::Path(path)}, invalidLines,
+                                        std::nullopt, result);
+    if (!parsed)
         return result;
+    ReplaceChannels(parsed->channels);
+    result.imported = true;
+    return result;
+}
+
+std::optional<CodeplugCsv::Parsed> CodeplugDocument::ReadChannelList(const QByteArray& csv,
+                                                                     const ListSource& from,
+                                                                     InvalidLines invalidLines,
+                                                                     std::optional<int> placeFrom,
+                                                                     CsvImport& result) {
+    const QString what = from.action + u' ' + from.source;
+    const QString& source = from.source;
+    const Result<CodeplugCsv::Parsed> read =
+        CodeplugCsv::Read(csv, *m_ctx.all().CurrentModel, placeFrom);
+    if (!read) {
+        report(QStringLiteral("Cannot %1: %2.").arg(what, read.error()));
+        return std::nullopt;
     }
     const CodeplugCsv::Parsed& parsed = *read;
     result.invalid = static_cast<int>(parsed.invalid.size());
@@ -270,36 +286,34 @@ CodeplugDocument::CsvImport CodeplugDocument::ImportCsvFile(const QString& path,
         const bool none = parsed.ChannelsGiven() == 0;
         if (invalidLines == InvalidLines::Ask) {
             if (none) {
-                report(QStringLiteral("Cannot import %1: no line gives a channel.\n%2")
-                           .arg(file, lines.join('\n')));
-                return result;
+                report(QStringLiteral("Cannot %1: no line gives a channel.\n%2")
+                           .arg(what, lines.join('\n')));
+                return std::nullopt;
             }
             QString question = m_ctx.texts().CsvSkip;
             question.replace(QLatin1String("\\n"), QLatin1String("\n"));
             if (m_prompter.ShowPrompt(m_ctx.texts().Confirmation, question.arg(lines.join('\n')),
                                       Prompt::kYesNo) != Prompt::kYes)
-                return result;
+                return std::nullopt;
         } else {
             const bool skip = invalidLines == InvalidLines::Skip && !none;
             for (const QString& line : lines)
-                report(QStringLiteral("%1: %2%3.").arg(file, skip ? "skipped " : "", line));
+                report(QStringLiteral("%1: %2%3.").arg(source, skip ? "skipped " : "", line));
             if (none) {
-                report(QStringLiteral("Cannot import %1: no line gives a channel.").arg(file));
-                return result;
+                report(QStringLiteral("Cannot %1: no line gives a channel.").arg(what));
+                return std::nullopt;
             }
             if (!skip) {
-                report(QStringLiteral("Cannot import %1: %2 give no channel; nothing was imported.")
-                           .arg(file, lines.size() == 1
+                report(QStringLiteral("Cannot %1: %2 give no channel; nothing was imported.")
+                           .arg(what, lines.size() == 1
                                           ? QStringLiteral("1 line")
                                           : QStringLiteral("%1 lines").arg(lines.size())));
-                return result;
+                return std::nullopt;
             }
         }
     }
     result.warnings = parsed.warnings;
-    ReplaceChannels(parsed.channels);
-    result.imported = true;
-    return result;
+    return parsed;
 }
 
 void CodeplugDocument::ExportCsv() {

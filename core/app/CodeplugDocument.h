@@ -2,6 +2,7 @@
 
 #include "CodeplugHistory.h"
 #include "image/Codeplug.h"
+#include "image/CodeplugCsv.h"
 #include "image/MemoryMap.h"
 #include "image/Record.h"
 
@@ -138,6 +139,19 @@ class CodeplugDocument {
      * asked about, skipped or refused. Every refusal is reported.
      */
     CsvImport ImportCsvFile(const QString& path, InvalidLines invalidLines = InvalidLines::Ask);
+    /** Where a channel list comes from, for the messages: "Cannot paste the clipboard: ...". */
+    struct ListSource {
+        QString action; // "import", "paste"
+        QString source; // the file, "the clipboard"
+    };
+    /**
+     * The rules every import follows, for a channel list from a file or the
+     * clipboard. Returns the list when the caller may go on with it; result
+     * gets the number of invalid lines and the warnings.
+     */
+    std::optional<CodeplugCsv::Parsed>
+    ReadChannelList(const QByteArray& csv, const ListSource& from, InvalidLines invalidLines,
+                    std::optional<int> placeFrom, CsvImport& result);
     /** Export CSV: the channels in use, to a CSV file that the save dialog names. */
     void ExportCsv();
     /** Writes the channels in use as CSV; reports a failure and returns false. */

@@ -13,7 +13,7 @@ class TLanguage {
         const char* defaultText; // UTF-8
     };
     /** The keys in their declared order with their built-in Chinese texts. */
-    static const std::array<Key, 22>& Keys();
+    static const std::array<Key, 24>& Keys();
 
     /**
      * Fills every text from section "Language" of appDir + languageName + ".Ini";
@@ -53,4 +53,8 @@ class TLanguage {
     QString LPortError;
     /** The CSV import's question; %1 is the list of lines it leaves out. */
     QString CsvSkip;
+    /** Batch Channel Edit's and Paste's question; %1 is how many channels in use they overwrite. */
+    QString Overwrite;
+    /** Insert's question when the last channel is in use; %1 is its number. */
+    QString InsertLast;
 };

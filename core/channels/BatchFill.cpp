@@ -32,6 +32,17 @@ bool validate(AppContext& ctx, Prompter& prompter, const BatchRun& run, double r
 
 } // namespace
 
+bool ConfirmOverwrite(AppContext& ctx, const ChannelStore& store, Prompter& prompter, int first,
+                      int last) {
+    int inUse = 0;
+    for (int row = first; row <= last; ++row)
+        inUse += store.IsPresent(row) ? 1 : 0;
+    if (inUse == 0)
+        return true;
+    return prompter.ShowPrompt(ctx.texts().Confirmation, ctx.texts().Overwrite.arg(inUse),
+                               Prompt::kYesNo) == Prompt::kYes;
+}
+
 bool RunBatch(AppContext& ctx, ChannelStore& store, Prompter& prompter, const BatchRun& run) {
     const auto rxStart = ParseFrequency(run.rxText);
     const auto txStart = ParseFrequency(run.txText);
@@ -43,6 +54,8 @@ bool RunBatch(AppContext& ctx, ChannelStore& store, Prompter& prompter, const Ba
     const TALL& all = ctx.all();
     const int first = run.range ? run.from : 1;
     const int last = std::min(run.range ? run.to : all.ChannelCount, store.RowCount());
+    if (!ConfirmOverwrite(ctx, store, prompter, std::max(first, 1), last))
+        return false;
     const double step = (run.descending ? -*stepKhz : *stepKhz) / kKhzPerMhz;
     double rx = *rxStart;
     double tx = *txStart;

@@ -28,12 +28,20 @@ struct BatchRun {
 };
 
 /**
+ * Before channels first..last are overwritten: when some are in use, asks
+ * Overwrite with their number; returns whether to go on.
+ */
+bool ConfirmOverwrite(AppContext& ctx, const ChannelStore& store, Prompter& prompter, int first,
+                      int last);
+
+/**
  * OK in Batch Channel Edit: checks the run and fills it. A start frequency
  * that is no number does nothing, without a prompt. For a range, From above To
  * shows FChBigT and a start outside the model's limits ErrRange, and nothing is
  * written; for all channels the starts are clamped to the model's limits. Every
  * channel of the run gets the stepped, clamped and snapped frequencies and the
- * settings; every TX cell becomes editable. Returns whether channels were written.
+ * settings; every TX cell becomes editable. When channels of the run are in
+ * use, asks first (ConfirmOverwrite). Returns whether channels were written.
  */
 bool RunBatch(AppContext& ctx, ChannelStore& store, Prompter& prompter, const BatchRun& run);
 

@@ -1,5 +1,6 @@
 #include "ChannelStore.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -225,6 +226,30 @@ void ChannelStore::SetAllTxEditable() {
     for (Row& r : m_rows)
         r.txEditable = true;
     allChanged();
+    EndUpdate();
+}
+
+void ChannelStore::ArrangeRows(const std::vector<int>& from) {
+    std::vector<int> sorted = from;
+    std::sort(sorted.begin(), sorted.end());
+    bool each = sorted.size() == m_rows.size();
+    for (size_t i = 0; each && i < sorted.size(); ++i)
+        each = sorted[i] == static_cast<int>(i + 1);
+    if (!each)
+        throw std::invalid_argument("an order of the rows names each row once");
+    std::vector<Row> rows;
+    rows.reserve(m_rows.size());
+    for (int row = 1; row <= RowCount(); ++row) {
+        Row r = m_rows[index(from[static_cast<size_t>(row - 1)])];
+        r.cells[ColChannel].text = cell(row, ColChannel).text; // the number stays with the slot
+        rows.push_back(std::move(r));
+    }
+    BeginUpdate();
+    for (int row = 1; row <= RowCount(); ++row) {
+        if (!(rows[index(row)] == m_rows[index(row)]))
+            changed(row);
+    }
+    m_rows = std::move(rows);
     EndUpdate();
 }
 

@@ -83,6 +83,12 @@ class ChannelStore : public QObject {
     void SetTxEditable(int row, bool editable);
     /** Every TX cell editable, in use or not (after a batch fill). */
     void SetAllTxEditable();
+    /**
+     * Puts the rows in another order: row n takes whole what row from[n - 1]
+     * held (texts, values, in-use mark, TX editable), except its channel
+     * number. from must name every row once.
+     */
+    void ArrangeRows(const std::vector<int>& from);
 
     /** Every row as it stands, cell for cell, for taking the table back to it. */
     class Snapshot;

@@ -350,8 +350,11 @@ class LineReader {
 
 } // namespace
 
-Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacType& model) {
-    const Result<std::vector<CsvReader::Row>> rows = CsvReader::Parse(QString::fromUtf8(csv));
+Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacType& model,
+                                              std::optional<int> placeFrom) {
+    const QString text = QString::fromUtf8(csv);
+    const Result<std::vector<CsvReader::Row>> rows =
+        CsvReader::Parse(text, CsvReader::SeparatorOf(text));
     if (!rows)
         return Result<Parsed>::Failure(rows.error());
     if (rows->empty())
@@ -367,16 +370,23 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
                 !columns.contains(known))
                 columns.insert(known, i);
     }
-    for (const char* required : {"Location", "Frequency"})
-        if (!columns.contains(QLatin1String(required)))
+    // Placed in order, a list needs no Location.
+    const QStringList required =
+        placeFrom ? QStringList{"Frequency"} : QStringList{"Location", "Frequency"};
+    for (const QString& column : required)
+        if (!columns.contains(column))
             return Result<Parsed>::Failure(
-                QStringLiteral("line %1: the header has no column \"%2\"; a channel list needs "
-                               "Location and Frequency")
+                QStringLiteral("line %1: the header has no column \"%2\"; a channel list needs %3")
                     .arg(rows->front().line)
-                    .arg(QLatin1String(required)));
+                    .arg(column, required.join(QLatin1String(" and "))));
+    if (placeFrom && (*placeFrom < 1 || *placeFrom > model.ChannelCount))
+        return Result<Parsed>::Failure(QStringLiteral("channel %1 is not one of 1 to %2")
+                                           .arg(*placeFrom)
+                                           .arg(model.ChannelCount));
 
     Parsed result;
     result.channels.assign(static_cast<size_t>(std::max(model.ChannelCount, 0)), std::nullopt);
+    int next = placeFrom.value_or(1);
     for (size_t r = 1; r < rows->size(); ++r) {
         const CsvReader::Row& row = (*rows)[r];
         if (std::all_of(row.fields.begin(), row.fields.end(),
@@ -385,6 +395,16 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
         QStringList warnings;
         LineReader reader(columns, row.fields, model, warnings, row.line);
         try {
+            if (placeFrom) {
+                const ChannelValues channel = reader.channel();
+                if (next > model.ChannelCount)
+                    throw LineError{QStringLiteral("it would go to channel %1, beyond the last, %2")
+                                        .arg(next)
+                                        .arg(model.ChannelCount)};
+                result.channels[static_cast<size_t>(next++ - 1)] = channel;
+                result.warnings << warnings;
+                continue;
+            }
             const int n = reader.location();
             auto& slot = result.channels[static_cast<size_t>(n - 1)];
             if (slot)

@@ -46,7 +46,12 @@ class CodeplugCsv {
     /**
      * Reads a channel list for the given model, whose limits and channel count
      * apply; refused when the text is no channel list at all. A line that gives
-     * no channel is one of the result's invalid lines, not a failure.
+     * no channel is one of the result's invalid lines, not a failure. Each line
+     * goes to the channel its Location names; with placeFrom, the lines that
+     * give a channel go to the channels from placeFrom on in the list's order,
+     * whatever their Location, and a line beyond the last channel is invalid.
+     * Comma-separated, or tab-separated as a spreadsheet copies its cells.
      */
-    static Result<Parsed> Read(const QByteArray& csv, const TMacType& model);
+    static Result<Parsed> Read(const QByteArray& csv, const TMacType& model,
+                               std::optional<int> placeFrom = std::nullopt);
 };

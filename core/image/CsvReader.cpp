@@ -1,6 +1,8 @@
 #include "CsvReader.h"
 
-Result<std::vector<CsvReader::Row>> CsvReader::Parse(const QString& text) {
+#include <QRegularExpression>
+
+Result<std::vector<CsvReader::Row>> CsvReader::Parse(const QString& text, QChar separator) {
     std::vector<Row> rows;
     int start = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
     int line = 1;
@@ -41,7 +43,7 @@ Result<std::vector<CsvReader::Row>> CsvReader::Parse(const QString& text) {
             quoted = true;
             anything = true;
             quoteLine = line;
-        } else if (c == ',') {
+        } else if (c == separator) {
             row.fields << field;
             field.clear();
             anything = true;
@@ -61,6 +63,12 @@ Result<std::vector<CsvReader::Row>> CsvReader::Parse(const QString& text) {
             QStringLiteral("line %1: a quoted field is not closed").arg(quoteLine));
     endRecord();
     return rows;
+}
+
+QChar CsvReader::SeparatorOf(const QString& text) {
+    qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    const QString first = text.left(end < 0 ? text.size() : end);
+    return first.contains(u'\t') && !first.contains(u',') ? u'\t' : u',';
 }
 
 QString CsvReader::Quote(const QString& field) {

@@ -20,8 +20,14 @@ class CsvReader {
         int line = 0;
         QStringList fields;
     };
-    /** The records of the text; refused when a quoted field is still open at its end. */
-    static Result<std::vector<Row>> Parse(const QString& text);
+    /**
+     * The records of the text, fields split at separator (a tab for what a
+     * spreadsheet puts on the clipboard); refused when a quoted field is still
+     * open at its end.
+     */
+    static Result<std::vector<Row>> Parse(const QString& text, QChar separator = u',');
+    /** A tab when the first line has tabs and no comma, else a comma. */
+    static QChar SeparatorOf(const QString& text);
 
     /** A field as a writer puts it: quoted when it holds a comma, a quote or a line break. */
     static QString Quote(const QString& field);

@@ -63,6 +63,7 @@ const std::vector<Operation>& operations() {
         {"Batch Channel Edit",
          [](Env& e) {
              ScriptedPrompter p;
+             p.Enqueue(Prompt::kYes); // channel 3 is overwritten
              ChannelEditing::BatchRun run;
              run.rxText = run.txText = "451";
              run.stepKhz = "25.0";

@@ -208,6 +208,34 @@ TEST_P(BatchFill, StepsClampsAndSnaps) {
     }
 }
 
+// A run over channels in use asks how many it overwrites; No writes nothing.
+TEST_F(BatchFill, AsksBeforeItOverwritesChannelsInUse) {
+    ChannelValues c;
+    c.rx = 440.0;
+    store.SetChannelRow(3, c);
+    store.SetChannelRow(10, c);
+    BatchRun run;
+    run.rxText = run.txText = "450";
+    run.stepKhz = "25.0";
+    run.range = true;
+    run.from = 2;
+    run.to = 5;
+    prompter.Enqueue(Prompt::kNo);
+    EXPECT_FALSE(RunBatch(ctx, store, prompter, run));
+    ASSERT_EQ(prompter.Log().size(), 1);
+    EXPECT_EQ(prompter.Log()[0].text, ctx.texts().Overwrite.arg(1));
+    EXPECT_EQ(prompter.Log()[0].kind, Prompt::kYesNo);
+    EXPECT_EQ(column(Col::ColRx), (QStringList{"", "", "440.00000", "", ""}));
+    EXPECT_FALSE(ctx.all().Changed);
+
+    run.range = false;
+    prompter.ClearLog();
+    prompter.Enqueue(Prompt::kYes);
+    EXPECT_TRUE(RunBatch(ctx, store, prompter, run));
+    EXPECT_EQ(prompter.Log()[0].text, ctx.texts().Overwrite.arg(2));
+    EXPECT_EQ(store.CellText(10, Col::ColRx), QString("450.22500"));
+}
+
 const QStringList kNone;
 
 // clang-format off
