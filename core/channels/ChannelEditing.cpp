@@ -5,6 +5,8 @@
 #include "app/AppContext.h"
 #include "app/Prompter.h"
 
+#include <algorithm>
+
 namespace ChannelEditing {
 
 void CommitCellText(AppContext& ctx, ChannelStore& store, Prompter& prompter, int row, int col,
@@ -51,6 +53,23 @@ void InitChannel(AppContext& ctx, ChannelStore& store, int row) {
     ctx.all().Changed = true;
     store.SetTxEditable(row, true);
     store.EndUpdate();
+}
+
+bool OffersEditor(const ChannelStore& store, int row, int col) {
+    if (row < 1 || row > store.RowCount() || col <= ChannelStore::ColTx ||
+        col > ChannelStore::kColumns || !store.IsPresent(row))
+        return false;
+    return col != ChannelStore::ColEncode ||
+           !store.CellText(row, ChannelStore::ColTx).trimmed().isEmpty();
+}
+
+std::vector<int> RowsWithEditor(const ChannelStore& store, const std::vector<int>& rows, int col) {
+    std::vector<int> out;
+    for (int row : rows)
+        if (OffersEditor(store, row, col) && std::find(out.begin(), out.end(), row) == out.end())
+            out.push_back(row);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 void CommitTone(AppContext& ctx, ChannelStore& store, int row, int col, const QString& text) {

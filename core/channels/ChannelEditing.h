@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class AppContext;
 class ChannelStore;
 class Prompter;
@@ -26,6 +28,19 @@ void CommitCellText(AppContext& ctx, ChannelStore& store, Prompter& prompter, in
  * writes None, None, High, Wide, No, No, No.
  */
 void InitChannel(AppContext& ctx, ChannelStore& store, int row);
+
+/**
+ * Whether a drop-down editor is offered on a cell: on the tone, power,
+ * bandwidth and switch columns of a row that holds a channel, and on its
+ * encode tone only when it has a TX frequency.
+ */
+bool OffersEditor(const ChannelStore& store, int row, int col);
+
+/**
+ * Several rows at once: those of rows on which col offers its editor, so that
+ * a value chosen there goes to each of them (and no empty row gets one).
+ */
+std::vector<int> RowsWithEditor(const ChannelStore& store, const std::vector<int>& rows, int col);
 
 /** A tone editor's text committed: empty or None gives None, else the normalised tone. */
 void CommitTone(AppContext& ctx, ChannelStore& store, int row, int col, const QString& text);

@@ -8,6 +8,9 @@
 #include "channels/ChannelEditing.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +74,10 @@ class MainWindowTest : public QObject {
             {"tbHelp", 34, true, ""},      {"ImportCsv", 40, true, ""},
             {"ExportCsv", 41, true, ""},   {"Compare", 42, true, ""},
             {"Undo", 43, true, "Ctrl+Z"},  {"Redo", 44, true, "Ctrl+Shift+Z"},
+            {"CutRows", 45, true, "Shift+Del"}, {"CopyRows", 46, true, "Ctrl+C"},
+            {"PasteRows", 47, true, "Shift+Ins"}, {"DeleteRows", 48, true, "Del"},
+            {"InsertRow", 49, true, "Ins"}, {"MoveUp", 50, true, "Ctrl+Up"},
+            {"MoveDown", 51, true, "Ctrl+Down"}, {"SortRx", 52, true, ""},
         };
         for (const auto& r : rows)
             QTest::newRow(r.item) << r.item << r.tag << r.visible << r.shortcut;
@@ -99,7 +106,10 @@ class MainWindowTest : public QObject {
             bool dialog;
         } rows[] = {{"N1", false}, {"O1", false}, {"S2", false},    {"A1", false},
                     {"P2", true},  {"V2", true},  {"nExit", false}, {"E1", true},
-                    {"E2", true},  {"R1", true},  {"W2", true}};
+                    {"E2", true},  {"R1", true},  {"W2", true},
+                    {"CutRows", false}, {"CopyRows", false},
+                    {"PasteRows", false}, {"DeleteRows", false}, {"InsertRow", false},
+                    {"MoveUp", false}, {"MoveDown", false}};
         for (const auto& r : rows)
             for (bool inEditor : {false, true})
                 QTest::newRow(qPrintable(QString(r.item) + (inEditor ? " in an editor" : "")))
@@ -131,6 +141,109 @@ class MainWindowTest : public QObject {
         if (seen)
             QTRY_VERIFY(!seen->isEmpty());
         QVERIFY(p.window->isVisible());
+    }
+
+    // No key is given to two commands anywhere in the main window, the channel
+    // table's frame included, so that none is ambiguous.
+    void noKeyIsTakenTwice() {
+        RunningProgram p;
+        QMap<QString, QString> owner;
+        for (const QAction* action : p.window->findChildren<QAction*>()) {
+            for (const QKeySequence& key : action->shortcuts()) {
+                const QString name = action->objectName().isEmpty() ? action->text()
+                                                                    : action->objectName();
+                QVERIFY2(!owner.contains(key.toString()),
+                         qPrintable(key.toString() + " is " + owner.value(key.toString()) +
+                                    " and " + name));
+                owner.insert(key.toString(), name);
+            }
+        }
+        QVERIFY(owner.contains("Ctrl+C") && owner.contains("Shift+Ins"));
+    }
+
+    // Move Up from the table's context menu, and Ctrl+Z takes it back; the
+    // clipboard keys copy rows as CSV and paste them further down; a value
+    // picked with several rows selected goes to each, as one step; rows
+    // dragged by their numbers go where they are dropped.
+    void rowCommandsFromTheMenuTheKeysAndADrop() {
+        RunningProgram p;
+        TfMainFrm& w = *p.window;
+        TfChInfo* table = w.ChannelTable();
+        QTableView* grid = table->Grid();
+        for (int row : {1, 2, 3})
+            p.addChannel(row, qPrintable(QString::number(450 + row)));
+        w.RunCommand(1); // New...
+        p.ctx->all().Changed = false;
+        for (int row : {1, 2, 3})
+            p.addChannel(row, qPrintable(QString::number(450 + row)));
+        w.Document().ResetHistory();
+        const auto rx = [&w](int row) { return w.Store().CellText(row, Col::ColRx); };
+
+        // The context menu on row 3, Move Up chosen from it with the keyboard.
+        table->ShowChannel(3, Col::ColChannel);
+        const QPoint at = grid->visualRect(grid->model()->index(2, 0)).center();
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* a : menu->actions())
+                if (a->objectName() == "MoveUp")
+                    menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        emit grid->customContextMenuRequested(at);
+        QCOMPARE(rx(2), QString("453.00000"));
+        QCOMPARE(rx(3), QString("452.00000"));
+        QCOMPARE(table->SelectedRows(), (std::vector<int>{2}));
+        QCOMPARE(w.Item("Undo")->text(), QString("&Undo Move Up"));
+        // The offscreen platform gives the activation back to no window once a popup closes.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        grid->setFocus();
+        QTest::keySequence(grid, QKeySequence("Ctrl+Z"));
+        QCOMPARE(rx(2), QString("452.00000"));
+        QCOMPARE(rx(3), QString("453.00000"));
+        QVERIFY(!p.ctx->all().Changed);
+
+        // Rows 1 and 2 copied with Ctrl+C and pasted with Shift+Ins at row 10.
+        table->SelectRows({1, 2});
+        grid->setFocus();
+        QTest::keySequence(grid, QKeySequence("Ctrl+C"));
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith("Location,Name,Frequency"));
+        table->SelectRows({10});
+        QTest::keySequence(grid, QKeySequence("Shift+Ins"));
+        QCOMPARE(rx(10), QString("451.00000"));
+        QCOMPARE(rx(11), QString("452.00000"));
+        QCOMPARE(table->SelectedRows(), (std::vector<int>{10, 11}));
+        QCOMPARE(w.Item("Undo")->text(), QString("&Undo Paste Channels"));
+
+        // Low picked for rows 1 to 3 at once, and one undo.
+        table->SelectRows({1, 2, 3});
+        table->ShowChannel(1, Col::ColPower);
+        grid->selectionModel()->select(
+            QItemSelection(grid->model()->index(0, Col::ColPower - 1),
+                           grid->model()->index(2, Col::ColPower - 1)),
+            QItemSelectionModel::ClearAndSelect);
+        auto* power = w.findChild<QComboBox*>("cbfsgl");
+        QVERIFY(power->isVisible());
+        power->setCurrentIndex(0);
+        emit power->activated(0);
+        for (int row : {1, 2, 3})
+            QCOMPARE(w.Store().CellText(row, Col::ColPower), QString("Low"));
+        QCOMPARE(w.Store().CellText(10, Col::ColPower), QString("High"));
+        QCOMPARE(w.Item("Undo")->text(), QString("&Undo TX Power"));
+        w.RunCommand(43);
+        for (int row : {1, 2, 3})
+            QCOMPARE(w.Store().CellText(row, Col::ColPower), QString("High"));
+
+        // Row 1 dragged by its number and dropped on the upper half of row 5.
+        QMimeData* rows = grid->model()->mimeData({grid->model()->index(0, 0)});
+        const QRect five = grid->visualRect(grid->model()->index(4, 0));
+        QVERIFY(table->DropRows(rows, QPoint(five.center().x(), five.top() + 2)));
+        QCOMPARE(rx(1), QString("452.00000"));
+        QCOMPARE(rx(4), QString("451.00000"));
+        QCOMPARE(table->SelectedRows(), (std::vector<int>{4}));
+        QCOMPARE(w.Item("Undo")->text(), QString("&Undo Move Channels"));
+        delete rows;
     }
 
     // A typed cell and a command are steps named in the Edit menu; the keys undo

@@ -5,6 +5,7 @@
 #include "channels/ChannelStore.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QPalette>
 
 ChannelTableModel::ChannelTableModel(AppContext& ctx, ChannelStore& store, Prompter& prompter,
@@ -78,7 +79,40 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (index.isValid() && m_store.IsEditable(index.row() + 1, index.column() + 1))
         f |= Qt::ItemIsEditable;
-    return f;
+    if (index.isValid() && index.column() + 1 == ChannelStore::ColChannel)
+        f |= Qt::ItemIsDragEnabled;
+    return f | Qt::ItemIsDropEnabled;
+}
+
+namespace {
+const QString kRowsType = QStringLiteral("application/x-qx7-channel-rows");
+}
+
+QStringList ChannelTableModel::mimeTypes() const {
+    return {kRowsType};
+}
+
+QMimeData* ChannelTableModel::mimeData(const QModelIndexList& indexes) const {
+    QStringList rows;
+    for (const QModelIndex& index : indexes)
+        if (!rows.contains(QString::number(index.row() + 1)))
+            rows << QString::number(index.row() + 1);
+    auto* data = new QMimeData;
+    data->setData(kRowsType, rows.join(',').toLatin1());
+    return data;
+}
+
+std::vector<int> ChannelTableModel::RowsOf(const QMimeData* data) {
+    std::vector<int> rows;
+    if (!data || !data->hasFormat(kRowsType))
+        return rows;
+    for (const QByteArray& part : data->data(kRowsType).split(',')) {
+        bool ok = false;
+        const int row = part.toInt(&ok);
+        if (ok && row > 0)
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <vector>
+
 class AppContext;
 class ChannelStore;
 class Prompter;
@@ -29,6 +31,11 @@ class ChannelTableModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    /** Rows are dragged by their channel numbers; the rows dragged go with the drag. */
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    /** The rows a drag from the grid carries; none for anything else. */
+    static std::vector<int> RowsOf(const QMimeData* data);
 
   signals:
     /** A typed text was committed to the cell (rows and columns from 1). */

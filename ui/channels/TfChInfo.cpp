@@ -14,6 +14,8 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -51,11 +53,26 @@ TfChInfo::TfChInfo(AppContext& ctx, ChannelStore& store, Prompter& prompter, QWi
     m_grid->setModel(m_model);
     m_delegate = new FrequencyDelegate(m_grid);
     m_grid->setItemDelegate(m_delegate);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows may be selected, for the row commands and for a value set in all of them.
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
-    m_grid->setContextMenuPolicy(Qt::NoContextMenu);
+    // Rows are dragged by their channel numbers to another place.
+    m_grid->setDragEnabled(true);
+    m_grid->setDragDropMode(QAbstractItemView::DragDrop);
+    m_grid->setDefaultDropAction(Qt::CopyAction);
+    m_grid->setDropIndicatorShown(true);
+    m_grid->viewport()->installEventFilter(this);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        // A right click outside the selection selects the row clicked.
+        const QModelIndex index = m_grid->indexAt(pos);
+        const std::vector<int> rows = SelectedRows();
+        if (index.isValid() && std::find(rows.begin(), rows.end(), index.row() + 1) == rows.end())
+            m_grid->setCurrentIndex(index);
+        emit contextMenuWanted(m_grid->viewport()->mapToGlobal(pos));
+    });
     m_grid->setTabKeyNavigation(false);
     m_grid->verticalHeader()->hide();
     // The heights are minimums: a larger font makes the rows and the header taller.
@@ -95,8 +112,13 @@ TfChInfo::TfChInfo(AppContext& ctx, ChannelStore& store, Prompter& prompter, QWi
                 m_col = current.column() + 1;
                 ShowCellEditor();
             });
-    connect(m_grid, &QTableView::pressed, this,
-            [this](const QModelIndex& index) { onPressed(index.row() + 1, index.column() + 1); });
+    connect(m_grid, &QTableView::pressed, this, [this](const QModelIndex& index) {
+        // A right click asks for the menu, and a click that extends the selection opens no editor.
+        if (QApplication::mouseButtons() & Qt::RightButton ||
+            QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+            return;
+        onPressed(index.row() + 1, index.column() + 1);
+    });
 }
 
 TfChInfo::~TfChInfo() {
@@ -229,12 +251,37 @@ void TfChInfo::onPressed(int row, int col) {
     ShowCellEditor();
 }
 
+std::vector<int> TfChInfo::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
+        rows.push_back(index.row() + 1);
+    if (rows.empty() && m_grid->currentIndex().isValid())
+        rows.push_back(m_grid->currentIndex().row() + 1);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void TfChInfo::SelectRows(const std::vector<int>& rows) {
+    if (rows.empty())
+        return;
+    EndEditing();
+    const int col = std::max(m_grid->currentIndex().column(), 0);
+    m_grid->selectionModel()->setCurrentIndex(m_model->index(rows.front() - 1, col),
+                                              QItemSelectionModel::NoUpdate);
+    QItemSelection selection;
+    for (int row : rows)
+        selection.select(m_model->index(row - 1, 0),
+                         m_model->index(row - 1, ChannelStore::kColumns - 1));
+    m_grid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_grid->scrollTo(m_model->index(rows.front() - 1, col));
+}
+
 void TfChInfo::ShowCellEditor() {
     hideEditors();
     const int row = m_row;
     const int col = m_col;
-    if (row < 1 || row > m_store.RowCount() || col <= ChannelStore::ColTx ||
-        !m_store.IsPresent(row))
+    if (!ChannelEditing::OffersEditor(m_store, row, col))
         return;
     QComboBox* editor = nullptr;
     switch (col) {
@@ -242,8 +289,6 @@ void TfChInfo::ShowCellEditor() {
         editor = m_cbQT;
         break;
     case ChannelStore::ColEncode:
-        if (m_store.CellText(row, ChannelStore::ColTx).trimmed().isEmpty())
-            return;
         editor = m_cbDQT;
         break;
     case ChannelStore::ColPower:
@@ -283,11 +328,20 @@ void TfChInfo::commitEditor(QComboBox* editor) {
     if (m_ctx.all().Refreshing || editor != m_openEditor || m_editRow < 1 ||
         m_editRow > m_store.RowCount())
         return;
-    if (editor->isEditable())
-        ChannelEditing::CommitTone(m_ctx, m_store, m_editRow, m_editCol, editor->currentText());
-    else
-        ChannelEditing::CommitItem(m_ctx, m_store, m_editRow, m_editCol, editor->currentIndex());
-    emit committed(m_editRow, m_editCol);
+    // With several rows selected, the value goes to each of them that offers this editor.
+    std::vector<int> rows = SelectedRows();
+    if (std::find(rows.begin(), rows.end(), m_editRow) == rows.end())
+        rows = {m_editRow};
+    rows = ChannelEditing::RowsWithEditor(m_store, rows, m_editCol);
+    m_store.BeginUpdate();
+    for (int row : rows) {
+        if (editor->isEditable())
+            ChannelEditing::CommitTone(m_ctx, m_store, row, m_editCol, editor->currentText());
+        else
+            ChannelEditing::CommitItem(m_ctx, m_store, row, m_editCol, editor->currentIndex());
+    }
+    m_store.EndUpdate();
+    emit committed(rows.size() > 1 ? 0 : m_editRow, m_editCol);
 }
 
 void TfChInfo::closeEditor(bool keepTyping) {
@@ -363,7 +417,34 @@ bool TfChInfo::editorKey(QComboBox* combo, const QKeyEvent* key) {
     }
 }
 
+bool TfChInfo::DropRows(const QMimeData* data, const QPoint& pos) {
+    const std::vector<int> rows = ChannelTableModel::RowsOf(data);
+    if (rows.empty())
+        return false;
+    const QModelIndex index = m_grid->indexAt(pos);
+    // Over the lower half of a row the rows go below it; below the last row, to the end.
+    int before = m_store.RowCount() + 1;
+    if (index.isValid()) {
+        const QRect cell = m_grid->visualRect(index);
+        before = index.row() + 1 + (pos.y() > cell.center().y() ? 1 : 0);
+    }
+    emit rowsDropped(rows, before);
+    return true;
+}
+
 bool TfChInfo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid->viewport()) {
+        if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (DropRows(drop->mimeData(), drop->position().toPoint())) {
+                // The rows were moved here: nothing is to be removed where the drag began.
+                drop->setDropAction(Qt::CopyAction);
+                drop->accept();
+                return true;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     auto* combo = qobject_cast<QComboBox*>(watched);
     if (!combo && watched->parent())
         combo = qobject_cast<QComboBox*>(watched->parent());

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class AppContext;
 class ChannelStore;
@@ -10,6 +11,7 @@ class ChannelTableModel;
 class FrequencyDelegate;
 class Prompter;
 class QComboBox;
+class QMimeData;
 class QKeyEvent;
 class QLabel;
 class QListWidget;
@@ -42,6 +44,15 @@ class TfChInfo : public QWidget {
     void ShowChannel(int channel, int column);
     /** Places the drop-down editor of the current cell, where one belongs. */
     void ShowCellEditor();
+    /** The rows with a selected cell, in order; the current row when none is selected. */
+    std::vector<int> SelectedRows() const;
+    /** Selects the rows whole and makes the first of them current (rows from 1). */
+    void SelectRows(const std::vector<int>& rows);
+    /**
+     * A drop at pos on the grid's viewport: when data carries rows dragged from
+     * the grid, asks to move them there (rowsDropped) and returns true.
+     */
+    bool DropRows(const QMimeData* data, const QPoint& pos);
 
     QTableView* Grid() const { return m_grid; }
     ChannelTableModel* Model() const { return m_model; }
@@ -53,8 +64,15 @@ class TfChInfo : public QWidget {
   signals:
     /** The table wants a new height (rows rebuilt). */
     void heightWanted(int height);
-    /** A cell's edit was committed, typed or picked (rows and columns from 1). */
+    /**
+     * A cell's edit was committed, typed or picked (rows and columns from 1);
+     * row 0 when a value went to several selected rows at once.
+     */
     void committed(int row, int col);
+    /** A right click or the menu key: the row commands' menu, at pos on the screen. */
+    void contextMenuWanted(const QPoint& pos);
+    /** Rows dragged by their channel numbers and dropped before row before. */
+    void rowsDropped(const std::vector<int>& rows, int before);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

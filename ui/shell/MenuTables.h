@@ -43,6 +43,14 @@ enum Command {
     kCompare = 42,
     kUndo = 43,
     kRedo = 44,
+    kCutRows = 45,
+    kCopyRows = 46,
+    kPasteRows = 47,
+    kDeleteRows = 48,
+    kInsertRow = 49,
+    kMoveUp = 50,
+    kMoveDown = 51,
+    kSortRx = 52,
 };
 
 constexpr int kNoTag = 0;

@@ -48,6 +48,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
 using namespace MenuTables;
@@ -73,7 +75,7 @@ class ChannelSubWindow : public QMdiSubWindow {
 
 TfMainFrm::TfMainFrm(AppContext& ctx, Prompter& prompter, FileDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), m_ctx(ctx), m_prompter(prompter), m_dialogs(dialogs),
-      m_doc(ctx, m_store, prompter, &dialogs) {
+      m_doc(ctx, m_store, prompter, &dialogs), m_rowActions(ctx, m_store, prompter, m_doc) {
     setObjectName("fMainFrm");
     setWindowTitle(ctx.all().AppTitle);
     setWindowIcon(Artwork::AppIcon());
@@ -192,7 +194,9 @@ void TfMainFrm::buildTopArea() {
     empty->setObjectName("lEmpty");
     empty->hide();
     // The captions of Undo and Redo with the name of their step.
-    DialogParts::HiddenTexts(this, {{"lUndo", "&Undo %1"}, {"lRedo", "&Redo %1"}});
+    DialogParts::HiddenTexts(this, {{"lUndo", "&Undo %1"},
+                                    {"lRedo", "&Redo %1"},
+                                    {"lMoveRows", "Move Channels"}});
     for (QWidget* w : std::initializer_list<QWidget*>{m_lMode, m_stModel, label4, m_stFreq, m_lCom})
         displayRow->addWidget(w);
     displayRow->addStretch();
@@ -264,6 +268,12 @@ void TfMainFrm::openChannelTable() {
         m_chInfo->PickTone = [this] { return TfToneOption::PickTone(m_ctx, this); };
         connect(m_chInfo, &TfChInfo::committed, this,
                 [this](int row, int col) { checkpoint(cellName(row, col)); });
+        connect(m_chInfo, &TfChInfo::contextMenuWanted, this, &TfMainFrm::rowMenu);
+        connect(m_chInfo, &TfChInfo::rowsDropped, this,
+                [this](const std::vector<int>& rows, int before) {
+                    m_rowActions.Drop(*m_chInfo, rows, before);
+                    checkpoint(DialogParts::HiddenText(this, "lMoveRows"));
+                });
         m_chWindow = new ChannelSubWindow;
         m_chWindow->setWidget(m_chInfo);
         m_chWindow->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -409,6 +419,23 @@ void TfMainFrm::RunCommand(int tag) {
     case kAbout:
         about();
         break;
+    case kCutRows:
+    case kCopyRows:
+    case kPasteRows:
+    case kDeleteRows:
+    case kInsertRow:
+    case kMoveUp:
+    case kMoveDown:
+    case kSortRx: {
+        using C = RowActions::Command;
+        static const std::map<int, C> commands{
+            {kCutRows, C::Cut},        {kCopyRows, C::Copy},   {kPasteRows, C::Paste},
+            {kDeleteRows, C::Delete},  {kInsertRow, C::Insert}, {kMoveUp, C::MoveUp},
+            {kMoveDown, C::MoveDown}, {kSortRx, C::SortByRx}};
+        if (m_chInfo)
+            m_rowActions.Run(commands.at(tag), *m_chInfo);
+        break;
+    }
     case kUndo:
         m_doc.Undo();
         break;
@@ -450,7 +477,21 @@ QString TfMainFrm::StepName(QString caption) {
 QString TfMainFrm::cellName(int row, int col) const {
     const QString column =
         m_chInfo->Model()->headerData(col - 1, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (row == 0)
+        return column; // a value set in several rows at once
     return QStringLiteral("%1 %2 %3").arg(m_ctx.texts().Channel).arg(row).arg(column);
+}
+
+void TfMainFrm::rowMenu(const QPoint& pos) {
+    QMenu menu(this);
+    for (const char* name : {"CutRows", "CopyRows", "PasteRows", "DeleteRows", "InsertRow", "",
+                             "MoveUp", "MoveDown", "", "SortRx"}) {
+        if (*name)
+            menu.addAction(Item(QString::fromLatin1(name)));
+        else
+            menu.addSeparator();
+    }
+    menu.exec(pos);
 }
 
 void TfMainFrm::updateUndo() {

@@ -3,6 +3,7 @@
 #include "PrintData.h"
 #include "app/FieldNames.h"
 
+#include "RowActions.h"
 #include "ToolkitTranslation.h"
 #include "app/CodeplugDocument.h"
 #include "channels/ChannelStore.h"
@@ -90,12 +91,15 @@ class TfMainFrm : public QMainWindow {
     void about();
     void showHelp();
     void tile(Qt::Orientation orientation);
+    /** The row commands' menu over the channel table. */
+    void rowMenu(const QPoint& pos);
 
     AppContext& m_ctx;
     Prompter& m_prompter;
     FileDialogs& m_dialogs;
     ChannelStore m_store;
     CodeplugDocument m_doc;
+    RowActions m_rowActions;
     QMdiArea* m_mdi = nullptr;
     TfChInfo* m_chInfo = nullptr;
     QMdiSubWindow* m_chWindow = nullptr;
