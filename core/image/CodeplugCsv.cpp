@@ -359,7 +359,7 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
         return Result<Parsed>::Failure(rows.error());
     if (rows->empty())
         return Result<Parsed>::Failure(
-            QStringLiteral("the file is empty; a channel list starts with a header line such as %1")
+            QStringLiteral("it is empty; a channel list starts with a header line such as %1")
                 .arg(Columns().mid(0, 3).join(',')));
     // Column names are matched without regard to case; the first of a name counts.
     QHash<QString, int> columns;
