@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of a fresh Debian 12 machine: `make run` and `make test`.
 BUILD ?= build
 # The same sources built with clang, AddressSanitizer, UndefinedBehaviorSanitizer
@@ -7,9 +8,10 @@ FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev \
             libgtest-dev libgmock-dev fonts-wqy-microhei \
-            desktop-file-utils appstream clang-14 libclang-rt-14-dev qt6-translations-l10n
+            desktop-file-utils appstream clang-14 libclang-rt-14-dev qt6-translations-l10n \
+            dpkg-dev lintian man-db
 
-.PHONY: all deps configure build run test san-build sanitize fuzz bench clean
+.PHONY: all deps configure build run test package san-build sanitize fuzz bench clean
 
 all: build
 
@@ -24,6 +26,10 @@ build: configure
 
 run: build
 	$(BUILD)/bin/qx7
+
+# build/qx7_<version>_<arch>.deb, installing under /usr.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The normal suite first, then the whole suite again with the sanitizers,
 # which includes a bounded run of every fuzz target.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a whole read and a whole write against qx7-sim over a pseudo-terminal
 // and prints each as a ratio to the least time the protocol allows: the sum
 // of its fixed pauses and the line time of every byte at 9600 baud, 11 bits a

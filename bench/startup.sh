@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Time from starting qx7 to its main window shown with the channel table, and
 # the memory it holds then. Runs under Xvfb when xvfb-run is there, else on
 # the offscreen platform. Usage: bench/startup.sh [BUILD_DIR] [RUNS]

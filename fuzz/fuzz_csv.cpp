@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A CSV channel list of any bytes: import never crashes, and the channels it
 // gives export to a list that imports to the same channels with no line refused.
 #include "FuzzContext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data file of any bytes: opening never crashes, and whatever opens saves
 // to bytes that open to the same codeplug.
 #include "FuzzContext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings and language files of any bytes: start-up reads them without
 // crashing, and a key written is read back as written, every other line kept.
 #include "FuzzContext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON of any bytes: import never crashes, and what it accepts exports to
 // JSON that imports to the same codeplug.
 #include "FuzzContext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A read or write session fed random radio answers, timer expiries, line
 // errors, drains, port failures, answers to prompts, OK presses and cancels.
 // It never crashes; once cancelled it sends nothing and runs no timer until it

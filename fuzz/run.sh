@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target for a bounded time on its seed corpus. New inputs go to
 # a scratch folder, so the seeds in the repository stay as they are; an input
 # that crashes, leaks or hangs is kept in the working folder as crash-*,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qx7-sim: a radio on a pseudo-terminal, for trying and testing QX7 without one.
 
 #include "PseudoTerminal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qx7: the window program.
 
 #include "Artwork.h"

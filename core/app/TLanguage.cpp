@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TLanguage.h"
 
 #include "IniFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFrqList.h"
 
 std::uint8_t TFrqList::CodeOf(const QString& text) const {

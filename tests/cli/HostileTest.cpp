@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qx7-cli and qx7-sim given what a hostile user or a broken system gives them:
 // special files as outputs, endless inputs, a full standard output, control
 // characters, signals in the middle of a session.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Backups.h"
 #include "CodeplugBuilder.h"
 #include "TestUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed frequencies: one table of inputs through every place that takes them.
 
 #include "Fixture.h"

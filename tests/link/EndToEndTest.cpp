@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qx7-cli against qx7-sim over a real pseudo-terminal.
 
 #include "CodeplugBuilder.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Saving over an existing data file while the disk refuses the write, and
 # while its folder is read-only: the earlier file stays byte for byte, and the
 # message names the file and the reason.

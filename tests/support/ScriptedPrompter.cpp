@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScriptedPrompter.h"
 
 Prompt::Result ScriptedPrompter::ShowPrompt(const QString& caption, const QString& text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrequencyEdit.h"
 #include "TfBBatchEdit.h"
 #include "TfBInfoEdit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read, write and port dialogs against qx7-sim on a pseudo-terminal,
 // reached through a COM name mapped in the test's SysInfo.Ini.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfFrmAbout.h"
 
 #include "FormTranslator.h"
@@ -66,6 +67,10 @@ TfFrmAbout::TfFrmAbout(const AppContext& ctx, QWidget* parent) : QDialog(parent)
     // On show: translated whatever the language index, captioned with the title.
     TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, false);
     setWindowTitle(ctx.all().AppTitle);
+    // A line may name the version as "%1": it is the program's own.
+    for (auto* label : findChildren<QLabel*>())
+        if (label->text().contains(QLatin1String("%1")))
+            label->setText(label->text().arg(QLatin1String(QX7_VERSION)));
     m_memo->clear();
     for (const char* name : {"Label5", "Label6"})
         m_memo->appendPlainText(findChild<QLabel*>(name)->text());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChannelSettingsControls.h"
 
 #include "DialogParts.h"
