@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
@@ -47,6 +48,17 @@ bool hasOption(int argc, char** argv, const char* option) {
         if (qstrcmp(argv[i], option) == 0)
             return true;
     return false;
+}
+
+// The data file among the arguments Qt left: the first that is no option or option value.
+QString fileArgument(const QStringList& arguments) {
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--home"))
+            ++i;
+        else if (!arguments[i].startsWith(u'-'))
+            return arguments[i];
+    }
+    return {};
 }
 
 // Where the program found its files: what an installation can be checked by.
@@ -90,6 +102,12 @@ int main(int argc, char** argv) {
     dialogs.SetParent(&window);
     window.resize(920, 680); // the size it keeps where nothing maximises it
     window.showMaximized();
+
+    // A data file given to the program (qx7 FILE.dat, or the desktop's "open with") is opened
+    // once the window stands, as File > Open would.
+    const QString file = fileArgument(QApplication::arguments());
+    if (!file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file] { window.OpenFile(file); });
 
     // The start-up benchmark asks for the time to a shown window and the memory held then.
     if (qEnvironmentVariableIsSet("QX7_STARTUP_PROBE")) {

@@ -214,6 +214,14 @@ bool CodeplugDocument::Open() {
     return opened;
 }
 
+bool CodeplugDocument::OpenFile(const QString& path) {
+    if (!OfferSave())
+        return false;
+    const bool opened = OpenDataFile(path);
+    refresh();
+    return opened;
+}
+
 bool CodeplugDocument::ApplyModelChoice(const TMacType& model, const QString& bandText) {
     TALL& all = m_ctx.all();
     if (all.Changed && m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_ctx.texts().ClearData,

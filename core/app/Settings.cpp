@@ -9,7 +9,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <vector>
+
 namespace {
+
+/** The section of the recent files. */
+const char* const kRecentSection = "Recent";
 
 QString installedPath(const TALL& all) {
     return all.AppDir + QLatin1String(kSettingsFile);
@@ -63,19 +68,23 @@ void ReadSettings(TALL& all) {
     all.LanguageName = name;
     all.WriteBackup = ini.value(section, "Backup", "1") != QLatin1String("0");
     all.WriteVerify = ini.value(section, "Verify", "1") != QLatin1String("0");
+    all.RecentFiles.clear();
+    for (int i = 1; i <= kRecentFiles; ++i)
+        if (const QString file = ini.value(kRecentSection, QStringLiteral("File%1").arg(i), "");
+            !file.isEmpty() && !all.RecentFiles.contains(file))
+            all.RecentFiles << file;
 }
 
 namespace {
 
-Result<void> writeKeys(const TALL& all,
-                       std::initializer_list<std::pair<const char*, QString>> keys) {
+Result<void> writeKeys(const TALL& all, const QString& section,
+                       const std::vector<std::pair<QString, QString>>& keys) {
     const QString file = settingsPath(all);
     if (!QFileInfo::exists(file) && QFileInfo::exists(installedPath(all))) {
         QDir().mkpath(QFileInfo(file).absolutePath());
         QFile::copy(installedPath(all), file);
     }
     IniFile ini(file);
-    const QString section = QLatin1String(kSettingsSection);
     for (const auto& [key, value] : keys)
         if (Result<void> written = ini.setValue(section, key, value); !written)
             return written;
@@ -89,13 +98,31 @@ QString flag(bool on) {
 } // namespace
 
 Result<void> WriteSettings(const TALL& all) {
-    return writeKeys(all, {{"Com", all.PortName},
+    return writeKeys(all, kSettingsSection,
+                     {{"Com", all.PortName},
                            {"Language_ID", QString::number(all.LanguageIndex)},
                            {"PicID", QString::number(all.PicId - 1)}});
 }
 
 Result<void> WriteSafeWriteSettings(const TALL& all) {
-    return writeKeys(all, {{"Backup", flag(all.WriteBackup)}, {"Verify", flag(all.WriteVerify)}});
+    return writeKeys(all, kSettingsSection,
+                     {{"Backup", flag(all.WriteBackup)}, {"Verify", flag(all.WriteVerify)}});
+}
+
+QStringList WithRecentFile(QStringList files, const QString& path) {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    files.removeAll(file);
+    files.prepend(file);
+    while (files.size() > kRecentFiles)
+        files.removeLast();
+    return files;
+}
+
+Result<void> WriteRecentFiles(const TALL& all) {
+    std::vector<std::pair<QString, QString>> keys;
+    for (int i = 1; i <= kRecentFiles; ++i)
+        keys.emplace_back(QStringLiteral("File%1").arg(i), all.RecentFiles.value(i - 1));
+    return writeKeys(all, kRecentSection, keys);
 }
 
 QStringList SplitBarList(QString text) {

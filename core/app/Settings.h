@@ -40,6 +40,22 @@ Result<void> WriteSettings(const TALL& all);
  */
 Result<void> WriteSafeWriteSettings(const TALL& all);
 
+/** How many recent files File > Recent Files lists. */
+inline constexpr int kRecentFiles = 8;
+
+/**
+ * The recent files after path was opened or saved: path first (made
+ * absolute), no file twice, at most kRecentFiles.
+ */
+QStringList WithRecentFile(QStringList files, const QString& path);
+
+/**
+ * Writes the recent files as File1 to File8 of section Recent (an empty value
+ * for a place without a file), as WriteSettings writes its keys; the window
+ * program writes them whenever the list changes.
+ */
+Result<void> WriteRecentFiles(const TALL& all);
+
 /** Splits a "|"-separated list: entries untrimmed, "a||b" has an empty middle entry,
  *  a bar at the very end adds no entry. */
 QStringList SplitBarList(QString text);

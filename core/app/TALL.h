@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TMacType;
 
@@ -42,5 +43,7 @@ class TALL {
     bool WriteBackup = true;
     /** Write To Radio reads the radio back after writing and compares. */
     bool WriteVerify = true;
+    /** The data files opened or saved last, the latest first (section Recent of the settings). */
+    QStringList RecentFiles;
     const TMacType* CurrentModel = nullptr;
 };

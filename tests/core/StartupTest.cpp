@@ -4,6 +4,7 @@
 #include "app/IniFile.h"
 #include "app/Settings.h"
 
+#include <QDir>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -115,6 +116,27 @@ TEST_F(StartupTest, SafeWriteChoicesAreOnByDefaultAndKeptWhenChanged) {
     AppContext again(m_dir.path());
     EXPECT_TRUE(again.all().WriteBackup);
     EXPECT_FALSE(again.all().WriteVerify);
+}
+
+// The latest file first, none twice, at most eight; kept in section Recent.
+TEST_F(StartupTest, RecentFilesAreKeptLatestFirst) {
+    writeSettings("[SysInfo]\nCom=COM3\n[Recent]\nFile1=/a.dat\nFile2=\nFile3=/b.dat\nFile4=/a.dat\n");
+    AppContext ctx(m_dir.path());
+    EXPECT_EQ(ctx.all().RecentFiles, (QStringList{"/a.dat", "/b.dat"}));
+    QStringList files = WithRecentFile(ctx.all().RecentFiles, "/b.dat");
+    EXPECT_EQ(files, (QStringList{"/b.dat", "/a.dat"}));
+    for (int i = 0; i < 10; ++i)
+        files = WithRecentFile(files, QString("/%1.dat").arg(i));
+    ASSERT_EQ(files.size(), kRecentFiles);
+    EXPECT_EQ(files.front(), "/9.dat");
+    EXPECT_EQ(files.back(), "/2.dat");
+    EXPECT_EQ(WithRecentFile({}, "rel.dat").front(), QDir::current().absoluteFilePath("rel.dat"));
+
+    ctx.all().RecentFiles = {"/x.dat"};
+    ASSERT_TRUE(WriteRecentFiles(ctx.all()));
+    EXPECT_TRUE(ReadFileBytes(dir() + "SysInfo.Ini").startsWith("[SysInfo]\nCom=COM3\n"));
+    AppContext again(m_dir.path());
+    EXPECT_EQ(again.all().RecentFiles, QStringList{"/x.dat"});
 }
 
 TEST_F(StartupTest, FirstExitCreatesTheSettingsFile) {

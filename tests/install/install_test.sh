@@ -30,6 +30,12 @@ grep -q "^shown " <<<"$shown" || fail "the installed qx7 shows no window"
 models=$(cd / && env -u QX7_HOME "$prefix/bin/qx7-cli" models)
 grep -q "^8524" <<<"$models" || fail "qx7-cli models"
 
+# A data file given to the program is opened at start: it heads the recent files.
+"$prefix/bin/qx7-cli" new -o "$prefix/given.dat" >/dev/null
+(cd / && env -u QX7_HOME QX7_STARTUP_PROBE=1 QT_QPA_PLATFORM=offscreen "$prefix/bin/qx7" "$prefix/given.dat" \
+   >/dev/null 2>&1)
+grep -q "^File1=$prefix/given.dat" "$prefix/lib/qx7/SysInfo.Ini" || fail "qx7 FILE.dat does not open the file"
+
 # A user who cannot write the program's folder keeps the settings in the configuration folder.
 config=$(mktemp -d)
 trap 'rm -rf "$prefix" "$config"' EXIT

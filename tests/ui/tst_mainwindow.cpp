@@ -247,6 +247,35 @@ class MainWindowTest : public QObject {
         delete rows;
     }
 
+    // A file opened or saved heads File > Recent Files, which opens it again; a
+    // file that is gone leaves the list when it is chosen.
+    void recentFilesOpenAgain() {
+        RunningProgram p;
+        TfMainFrm& w = *p.window;
+        auto* recent = w.findChild<QMenu*>("RecentFiles");
+        QVERIFY(recent && !recent->isEnabled());
+        p.addChannel(1, "460");
+        p.dialogs.saves.enqueue(p.home.file("one.dat"));
+        w.RunCommand(4); // Save As
+        p.addChannel(2, "461");
+        p.dialogs.saves.enqueue(p.home.file("two.dat"));
+        w.RunCommand(4);
+        QCOMPARE(recent->actions().size(), 2);
+        QCOMPARE(recent->actions()[0]->text(), QString("&1 two.dat"));
+        QCOMPARE(recent->actions()[1]->toolTip(), p.home.file("one.dat"));
+
+        recent->actions()[1]->trigger();
+        QCOMPARE(w.Document().FileName(), p.home.file("one.dat"));
+        QCOMPARE(w.Store().CellText(2, Col::ColRx), QString());
+        QCOMPARE(recent->actions()[0]->text(), QString("&1 one.dat"));
+        QVERIFY(IniFile(p.ctx->all().SettingsFile).value("Recent", "File1", "").endsWith("one.dat"));
+
+        QFile::remove(p.home.file("two.dat"));
+        recent->actions()[1]->trigger(); // reported as unreadable, then dropped
+        QCOMPARE(recent->actions().size(), 1);
+        QCOMPARE(w.Document().FileName(), p.home.file("one.dat"));
+    }
+
     // A typed cell and a command are steps named in the Edit menu; the keys undo
     // and redo them from the grid, and the caption's "*" follows.
     void undoAndRedoFromTheKeyboard() {

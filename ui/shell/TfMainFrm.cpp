@@ -123,6 +123,52 @@ void TfMainFrm::buildMenus() {
             }
         }
     }
+    // File > Recent Files, after Open.
+    m_recent = new QMenu(QStringLiteral("Recent &Files"), this);
+    m_recent->setObjectName("RecentFiles");
+    findChild<QMenu*>("nFile")->insertMenu(Item("S2"), m_recent);
+    fillRecentMenu();
+}
+
+void TfMainFrm::fillRecentMenu() {
+    m_recent->clear();
+    const QStringList& files = m_ctx.all().RecentFiles;
+    for (int i = 0; i < files.size(); ++i) {
+        // "&1 radio.dat", the whole path as the tip.
+        QAction* action = m_recent->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
+        action->setToolTip(files[i]);
+        action->setStatusTip(files[i]);
+        const QString file = files[i];
+        connect(action, &QAction::triggered, this, [this, file] { OpenFile(file); });
+    }
+    m_recent->setEnabled(!files.isEmpty());
+}
+
+void TfMainFrm::OpenFile(const QString& path) {
+    if (m_chInfo)
+        m_chInfo->EndEditing();
+    if (!m_doc.OpenFile(path) && !QFileInfo::exists(path) &&
+        m_ctx.all().RecentFiles.removeAll(QFileInfo(path).absoluteFilePath()) > 0) {
+        WriteRecentFiles(m_ctx.all()); // a file that is gone leaves the list
+        fillRecentMenu();
+    }
+    rememberFile();
+    updateUndo();
+    RefreshStatus();
+}
+
+void TfMainFrm::rememberFile() {
+    const TALL& all = m_ctx.all();
+    if (m_doc.FileName().isEmpty() || all.Changed)
+        return;
+    const QStringList files = WithRecentFile(all.RecentFiles, m_doc.FileName());
+    if (files == all.RecentFiles)
+        return;
+    m_ctx.all().RecentFiles = files;
+    if (const Result<void> written = WriteRecentFiles(all); !written)
+        m_prompter.ShowPrompt(m_ctx.texts().Confirmation, written.error(), Prompt::kInfo);
+    fillRecentMenu();
 }
 
 void TfMainFrm::nExitClick(bool) {
@@ -450,6 +496,8 @@ void TfMainFrm::RunCommand(int tag) {
     // Whatever the command changed is one step of the history, named after it.
     if (tag != kUndo && tag != kRedo)
         m_doc.Checkpoint(commandName(tag));
+    if (tag == kOpen || tag == kSave || tag == kSaveAs)
+        rememberFile();
     updateUndo();
     RefreshStatus();
 }

@@ -20,6 +20,7 @@ class Prompter;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QTimer;
 class QToolBar;
 class TfChInfo;
@@ -37,6 +38,11 @@ class TfMainFrm : public QMainWindow {
 
     /** The dispatcher: ends editing in the channel table, then runs the command of tag. */
     void RunCommand(int tag);
+    /**
+     * Opens a data file already named, as File > Open opens the one chosen:
+     * a file given at start, or one of File > Recent Files.
+     */
+    void OpenFile(const QString& path);
     /** Print and Print Preview: fills the print tables in the current language. */
     void PreparePrintData();
     /** How the windows name a codeplug's fields and show their values, in the language in use. */
@@ -94,6 +100,10 @@ class TfMainFrm : public QMainWindow {
     void tile(Qt::Orientation orientation);
     /** The row commands' menu over the channel table. */
     void rowMenu(const QPoint& pos);
+    /** File > Recent Files, from the settings' list. */
+    void fillRecentMenu();
+    /** After a command: the file open in the window, saved, heads the recent files. */
+    void rememberFile();
 
     AppContext& m_ctx;
     Prompter& m_prompter;
@@ -111,6 +121,7 @@ class TfMainFrm : public QMainWindow {
     QLabel* m_lMode = nullptr;
     std::array<QLabel*, 5> m_panels{};
     QTimer* m_clock = nullptr;
+    QMenu* m_recent = nullptr;
     QPointer<QWidget> m_help;
     ToolkitTranslation m_toolkit;
     bool m_shown = false;
