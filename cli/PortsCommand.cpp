@@ -15,7 +15,6 @@ int PortsCommand::run(const QStringList& args, const CliEnvironment& env) {
     const Workspace ws(env);
     for (const PortNames::Port& p : PortNames(SettingsReadPath(ws.ctx.all())).ListPorts())
         PrintOut(QStringLiteral("%1\t%2%3\n")
-                     .arg(p.name, p.device,
-                          p.permitted ? QString() : "\t" + PortNames::PermissionAdvice()));
+                     .arg(p.name, p.device, p.Note().isEmpty() ? QString() : "\t" + p.Note()));
     return ExitCode::kOk;
 }

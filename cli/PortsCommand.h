@@ -8,6 +8,9 @@ class PortsCommand : public CliCommand {
   public:
     QString name() const override { return "ports"; }
     QString synopsis() const override { return ""; }
-    QString description() const override { return "list the serial ports that can be opened"; }
+    QString description() const override {
+        return "list the serial ports, the USB adapter behind each, and whether another program "
+               "holds it";
+    }
     int run(const QStringList& args, const CliEnvironment& env) override;
 };

@@ -99,7 +99,8 @@ class CodeplugDocument {
     bool NewCodeplug();
     /** Open: offers to save, then the open dialog and the file; false when stopped or cancelled. */
     bool Open();
-    /** Open of a file already named (given at start, or a recent file): offers to save, then opens it. */
+    /** Open of a file already named (given at start, or a recent file): offers to save, then opens
+     * it. */
     bool OpenFile(const QString& path);
     /**
      * Model Information's OK: with unsaved changes asks ClearData (No changes

@@ -100,8 +100,8 @@ QString flag(bool on) {
 Result<void> WriteSettings(const TALL& all) {
     return writeKeys(all, kSettingsSection,
                      {{"Com", all.PortName},
-                           {"Language_ID", QString::number(all.LanguageIndex)},
-                           {"PicID", QString::number(all.PicId - 1)}});
+                      {"Language_ID", QString::number(all.LanguageIndex)},
+                      {"PicID", QString::number(all.PicId - 1)}});
 }
 
 Result<void> WriteSafeWriteSettings(const TALL& all) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PortNames.h"
 
+#include "SystemPorts.h"
+
 #include "app/IniFile.h"
 #include "app/Settings.h"
 
@@ -102,9 +104,24 @@ QString PortNames::PermissionAdvice() {
                           "$USER dialout) and log in again");
 }
 
+QString PortNames::Port::Note() const {
+    QStringList parts;
+    if (!adapter.isEmpty())
+        parts << adapter;
+    if (!permitted)
+        parts << PermissionAdvice();
+    else if (inUse)
+        parts << (holders.isEmpty()
+                      ? QStringLiteral("in use")
+                      : QStringLiteral("in use by ") + holders.join(QLatin1String(", ")));
+    return parts.join(QLatin1String(", "));
+}
+
 QList<PortNames::Port> PortNames::ListPorts() const {
+    const SystemPorts system;
+    const QStringList usb = system.UsbSerialDevices();
     QMap<int, Port> found;
-    QStringList candidates;
+    QStringList candidates = usb;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         candidates << info.systemLocation();
     for (const QString& device : m_mapped)
@@ -115,10 +132,20 @@ QList<PortNames::Port> PortNames::ListPorts() const {
         if (!n || found.contains(*n) || !QFileInfo::exists(device))
             continue;
         const QFileInfo info(device);
-        const bool permitted = info.isReadable() && info.isWritable();
-        if (permitted && !canOpen(device))
-            continue; // in use, or no serial port
-        found.insert(*n, {name, m_mapped.value(*n, device), permitted});
+        Port port;
+        port.name = name;
+        port.device = m_mapped.value(*n, device);
+        port.permitted = info.isReadable() && info.isWritable();
+        const QString real = info.canonicalFilePath();
+        if (port.permitted && !canOpen(device)) {
+            port.inUse = true;
+            port.holders = system.HoldersOf(real);
+            if (port.holders.isEmpty() && !usb.contains(real))
+                continue; // no serial port behind it
+        }
+        if (const auto adapter = system.AdapterOf(real))
+            port.adapter = adapter->Describe();
+        found.insert(*n, port);
     }
     return found.values();
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,13 +43,22 @@ class PortNames {
         QString device;
         /** False for a port the user may not open: it needs the dialout group. */
         bool permitted = true;
+        /** Another program holds it; holders names them where that can be known. */
+        bool inUse = false;
+        QStringList holders;
+        /** The USB adapter behind it, described; empty for none. */
+        QString adapter;
+        /** What is shown after the device: the adapter, and whether it is in use or denied. */
+        QString Note() const;
     };
     /** What to do about a port the user may not open. */
     static QString PermissionAdvice();
     /**
-     * The ports that can be opened at this moment, in increasing number:
-     * the system's serial devices and every mapped device that exists; and,
-     * not permitted, those the user lacks the permission to open.
+     * The serial ports of this moment, in increasing number: the system's
+     * serial devices and every mapped device that exists, each with the USB
+     * adapter behind it; marked, those the user lacks the permission to open
+     * and those another program holds. A built-in port that cannot be opened
+     * and that nothing holds has no hardware behind it and is left out.
      */
     QList<Port> ListPorts() const;
 

@@ -156,6 +156,34 @@ TEST_F(CliTest, APortWithoutPermissionNamesTheDialoutGroup) {
     EXPECT_TRUE(r.err.contains("sudo adduser $USER dialout"));
 }
 
+// The doctor looks at a system laid out under --root: a cable's port, and
+// ModemManager running beside it without QX7's udev rule.
+TEST_F(CliTest, TheDoctorNamesWhatStopsACableAndItsFix) {
+    const QString root = path("system");
+    const QString usb = root + "/sys/devices/usb1/1-2";
+    ASSERT_TRUE(QDir().mkpath(usb + "/1-2:1.0/ttyUSB0/tty/ttyUSB0"));
+    WriteFileBytes(usb + "/idVendor", "1a86\n");
+    WriteFileBytes(usb + "/idProduct", "7523\n");
+    WriteFileBytes(usb + "/product", "USB Serial\n");
+    ASSERT_TRUE(QDir().mkpath(root + "/sys/class/tty/ttyUSB0"));
+    ASSERT_TRUE(QFile::link(usb + "/1-2:1.0/ttyUSB0", root + "/sys/class/tty/ttyUSB0/device"));
+    ASSERT_TRUE(QDir().mkpath(root + "/dev"));
+    WriteFileBytes(root + "/dev/ttyUSB0", "");
+    QFile::setPermissions(root + "/dev/ttyUSB0", QFile::ReadOwner | QFile::WriteOwner);
+
+    CliRun r = cli({"doctor", "--root", root});
+    EXPECT_EQ(r.status, 0) << r.out.toStdString();
+    EXPECT_EQ(r.out, "USB serial ports:\n  COM101  /dev/ttyUSB0  USB Serial (1a86:7523)\n"
+                     "No problem found.\n");
+
+    ASSERT_TRUE(QDir().mkpath(root + "/proc/77"));
+    WriteFileBytes(root + "/proc/77/comm", "ModemManager\n");
+    r = cli({"doctor", "--root", root});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_TRUE(r.out.contains("Problems:\n- ModemManager is running")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("Fix: Install QX7's package")) << r.out.toStdString();
+}
+
 TEST_F(CliTest, CsvRoundTripAndInvalidLines) {
     // A codeplug with channels, settings and a message of its own.
     WriteFileBytes(path("plan.csv"), "Location,Frequency,Duplex,Offset,Tone,rToneFreq,Mode\r\n"

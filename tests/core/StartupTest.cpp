@@ -120,7 +120,8 @@ TEST_F(StartupTest, SafeWriteChoicesAreOnByDefaultAndKeptWhenChanged) {
 
 // The latest file first, none twice, at most eight; kept in section Recent.
 TEST_F(StartupTest, RecentFilesAreKeptLatestFirst) {
-    writeSettings("[SysInfo]\nCom=COM3\n[Recent]\nFile1=/a.dat\nFile2=\nFile3=/b.dat\nFile4=/a.dat\n");
+    writeSettings(
+        "[SysInfo]\nCom=COM3\n[Recent]\nFile1=/a.dat\nFile2=\nFile3=/b.dat\nFile4=/a.dat\n");
     AppContext ctx(m_dir.path());
     EXPECT_EQ(ctx.all().RecentFiles, (QStringList{"/a.dat", "/b.dat"}));
     QStringList files = WithRecentFile(ctx.all().RecentFiles, "/b.dat");

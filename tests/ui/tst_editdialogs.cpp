@@ -109,7 +109,7 @@ class EditDialogsTest : public QObject {
         dialog.Ok();
         QCOMPARE(c.store.CellText(2, Col::ColRx), QString("450.00625"));
         step->setCurrentIndex(1); // 12.5
-        dialog.Ok(); // asks before it overwrites the 16 channels: No
+        dialog.Ok();              // asks before it overwrites the 16 channels: No
         QCOMPARE(c.prompter.Log().value(0).text, c.ctx.texts().Overwrite.arg(16));
         QCOMPARE(c.store.CellText(2, Col::ColRx), QString("450.00625"));
         c.prompter.SetFallback(Prompt::kYes, Prompt::kCancel);

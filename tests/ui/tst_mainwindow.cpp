@@ -10,17 +10,17 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QMimeData>
-#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using Col = ChannelStore::Column;
 
@@ -55,30 +55,54 @@ class MainWindowTest : public QObject {
             bool visible;
             const char* shortcut;
         } rows[] = {
-            {"N1", 1, true, "Ctrl+N"},     {"O1", 2, true, "Ctrl+O"},
-            {"S2", 3, true, "Ctrl+S"},     {"A1", 4, true, "Ctrl+A"},
-            {"P2", 7, true, "Ctrl+P"},     {"V2", 8, true, "Ctrl+V"},
-            {"nExit", 0, true, "Ctrl+X"},  {"E1", 10, true, "F11"},
-            {"E2", 36, true, "F10"},       {"E12", 37, true, ""},
-            {"D5", 0, false, ""},          {"E10", 18, false, ""},
-            {"E11", 19, false, ""},        {"R1", 20, true, "Ctrl+R"},
-            {"W2", 21, true, "Ctrl+W"},    {"T1", 22, false, ""},
-            {"N4", 9, true, ""},           {"C2", 24, true, ""},
-            {"nLanguage", 25, true, ""},   {"T4", 0, false, ""},
-            {"N8", 0, false, ""},          {"nCool", 27, true, ""},
-            {"nBar", 28, true, ""},        {"nC", 29, false, ""},
-            {"nCloseAll", 33, false, ""},  {"nHelpTopics", 34, true, ""},
-            {"nAbout", 35, true, ""},      {"tbNew", 1, true, ""},
-            {"tbOpen", 2, true, ""},       {"tbSave", 3, true, ""},
-            {"ToolButton3", 10, true, ""}, {"tbPrint", 7, true, ""},
-            {"tbRead", 20, true, ""},      {"tbWrite", 21, true, ""},
-            {"tbHelp", 34, true, ""},      {"ImportCsv", 40, true, ""},
-            {"ExportCsv", 41, true, ""},   {"Compare", 42, true, ""},
-            {"Undo", 43, true, "Ctrl+Z"},  {"Redo", 44, true, "Ctrl+Shift+Z"},
-            {"CutRows", 45, true, "Shift+Del"}, {"CopyRows", 46, true, "Ctrl+C"},
-            {"PasteRows", 47, true, "Shift+Ins"}, {"DeleteRows", 48, true, "Del"},
-            {"InsertRow", 49, true, "Ins"}, {"MoveUp", 50, true, "Ctrl+Up"},
-            {"MoveDown", 51, true, "Ctrl+Down"}, {"SortRx", 52, true, ""},
+            {"N1", 1, true, "Ctrl+N"},
+            {"O1", 2, true, "Ctrl+O"},
+            {"S2", 3, true, "Ctrl+S"},
+            {"A1", 4, true, "Ctrl+A"},
+            {"P2", 7, true, "Ctrl+P"},
+            {"V2", 8, true, "Ctrl+V"},
+            {"nExit", 0, true, "Ctrl+X"},
+            {"E1", 10, true, "F11"},
+            {"E2", 36, true, "F10"},
+            {"E12", 37, true, ""},
+            {"D5", 0, false, ""},
+            {"E10", 18, false, ""},
+            {"E11", 19, false, ""},
+            {"R1", 20, true, "Ctrl+R"},
+            {"W2", 21, true, "Ctrl+W"},
+            {"T1", 22, false, ""},
+            {"N4", 9, true, ""},
+            {"C2", 24, true, ""},
+            {"nLanguage", 25, true, ""},
+            {"T4", 0, false, ""},
+            {"N8", 0, false, ""},
+            {"nCool", 27, true, ""},
+            {"nBar", 28, true, ""},
+            {"nC", 29, false, ""},
+            {"nCloseAll", 33, false, ""},
+            {"nHelpTopics", 34, true, ""},
+            {"nAbout", 35, true, ""},
+            {"tbNew", 1, true, ""},
+            {"tbOpen", 2, true, ""},
+            {"tbSave", 3, true, ""},
+            {"ToolButton3", 10, true, ""},
+            {"tbPrint", 7, true, ""},
+            {"tbRead", 20, true, ""},
+            {"tbWrite", 21, true, ""},
+            {"tbHelp", 34, true, ""},
+            {"ImportCsv", 40, true, ""},
+            {"ExportCsv", 41, true, ""},
+            {"Compare", 42, true, ""},
+            {"Undo", 43, true, "Ctrl+Z"},
+            {"Redo", 44, true, "Ctrl+Shift+Z"},
+            {"CutRows", 45, true, "Shift+Del"},
+            {"CopyRows", 46, true, "Ctrl+C"},
+            {"PasteRows", 47, true, "Shift+Ins"},
+            {"DeleteRows", 48, true, "Del"},
+            {"InsertRow", 49, true, "Ins"},
+            {"MoveUp", 50, true, "Ctrl+Up"},
+            {"MoveDown", 51, true, "Ctrl+Down"},
+            {"SortRx", 52, true, ""},
         };
         for (const auto& r : rows)
             QTest::newRow(r.item) << r.item << r.tag << r.visible << r.shortcut;
@@ -105,12 +129,12 @@ class MainWindowTest : public QObject {
         const struct {
             const char* item;
             bool dialog;
-        } rows[] = {{"N1", false}, {"O1", false}, {"S2", false},    {"A1", false},
-                    {"P2", true},  {"V2", true},  {"nExit", false}, {"E1", true},
-                    {"E2", true},  {"R1", true},  {"W2", true},
-                    {"CutRows", false}, {"CopyRows", false},
-                    {"PasteRows", false}, {"DeleteRows", false}, {"InsertRow", false},
-                    {"MoveUp", false}, {"MoveDown", false}};
+        } rows[] = {{"N1", false},        {"O1", false},        {"S2", false},
+                    {"A1", false},        {"P2", true},         {"V2", true},
+                    {"nExit", false},     {"E1", true},         {"E2", true},
+                    {"R1", true},         {"W2", true},         {"CutRows", false},
+                    {"CopyRows", false},  {"PasteRows", false}, {"DeleteRows", false},
+                    {"InsertRow", false}, {"MoveUp", false},    {"MoveDown", false}};
         for (const auto& r : rows)
             for (bool inEditor : {false, true})
                 QTest::newRow(qPrintable(QString(r.item) + (inEditor ? " in an editor" : "")))
@@ -151,8 +175,8 @@ class MainWindowTest : public QObject {
         QMap<QString, QString> owner;
         for (const QAction* action : p.window->findChildren<QAction*>()) {
             for (const QKeySequence& key : action->shortcuts()) {
-                const QString name = action->objectName().isEmpty() ? action->text()
-                                                                    : action->objectName();
+                const QString name =
+                    action->objectName().isEmpty() ? action->text() : action->objectName();
                 QVERIFY2(!owner.contains(key.toString()),
                          qPrintable(key.toString() + " is " + owner.value(key.toString()) +
                                     " and " + name));
@@ -220,10 +244,9 @@ class MainWindowTest : public QObject {
         // Low picked for rows 1 to 3 at once, and one undo.
         table->SelectRows({1, 2, 3});
         table->ShowChannel(1, Col::ColPower);
-        grid->selectionModel()->select(
-            QItemSelection(grid->model()->index(0, Col::ColPower - 1),
-                           grid->model()->index(2, Col::ColPower - 1)),
-            QItemSelectionModel::ClearAndSelect);
+        grid->selectionModel()->select(QItemSelection(grid->model()->index(0, Col::ColPower - 1),
+                                                      grid->model()->index(2, Col::ColPower - 1)),
+                                       QItemSelectionModel::ClearAndSelect);
         auto* power = w.findChild<QComboBox*>("cbfsgl");
         QVERIFY(power->isVisible());
         power->setCurrentIndex(0);
@@ -268,7 +291,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.Document().FileName(), p.home.file("one.dat"));
         QCOMPARE(w.Store().CellText(2, Col::ColRx), QString());
         QCOMPARE(recent->actions()[0]->text(), QString("&1 one.dat"));
-        QVERIFY(IniFile(p.ctx->all().SettingsFile).value("Recent", "File1", "").endsWith("one.dat"));
+        QVERIFY(
+            IniFile(p.ctx->all().SettingsFile).value("Recent", "File1", "").endsWith("one.dat"));
 
         QFile::remove(p.home.file("two.dat"));
         recent->actions()[1]->trigger(); // reported as unreadable, then dropped

@@ -294,12 +294,17 @@ class RadioDialogsTest : public QObject {
     void portDialogStoresTheComName() {
         Simulator sim({});
         Program p(sim);
-        TfSetPort dialog(*p.ctx);
+        TfSetPort dialog(*p.ctx, p.prompter);
         QComboBox* box = dialog.PortBox();
         const int mapped = box->findData("COM9");
         QVERIFY(mapped >= 0);
         QVERIFY(box->itemText(mapped).contains(sim.Port()));
         QCOMPARE(box->currentData().toString(), QString("COM9"));
+        // Diagnose... tells what stands in a cable's way on this machine.
+        dialog.findChild<QPushButton*>("btnDiagnose")->click();
+        QCOMPARE(p.prompter.Log().size(), 1);
+        QCOMPARE(p.prompter.Log()[0].caption, QString("Diagnose"));
+        QVERIFY(p.prompter.Log()[0].text.startsWith("USB serial ports:"));
         dialog.findChild<QPushButton*>("btnOk")->click();
         QCOMPARE(p.ctx->all().PortName, QString("COM9"));
         // Cancel changes nothing; the status bar is refreshed all the same.

@@ -15,14 +15,14 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QTableView>
 #include <QVBoxLayout>
 

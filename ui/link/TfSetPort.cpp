@@ -5,7 +5,9 @@
 #include "FormTranslator.h"
 #include "Tags.h"
 #include "app/AppContext.h"
+#include "app/Prompter.h"
 #include "app/Settings.h"
+#include "port/PortDoctor.h"
 #include "port/PortNames.h"
 
 #include <QComboBox>
@@ -14,7 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfSetPort::TfSetPort(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+TfSetPort::TfSetPort(AppContext& ctx, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_prompter(prompter) {
     DialogParts::SetUp(this, "fSetPort", "Communication Port");
     QLabel* label = DialogParts::Label("lbName", "", this);
     label->setText(QStringLiteral("通Port:"));
@@ -24,6 +27,11 @@ TfSetPort::TfSetPort(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(
     m_box->setMinimumWidth(260);
     QPushButton* ok = nullptr;
     QHBoxLayout* buttons = DialogParts::OkCancel(this, &ok);
+    auto* diagnose = new QPushButton(QStringLiteral("&Diagnose..."), this);
+    diagnose->setObjectName("btnDiagnose");
+    diagnose->setAutoDefault(false);
+    buttons->insertWidget(0, diagnose);
+    connect(diagnose, &QPushButton::clicked, this, &TfSetPort::Diagnose);
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(m_box, 1);
@@ -40,14 +48,21 @@ TfSetPort::TfSetPort(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(
         m_box->addItem(
             QStringLiteral("%1    %2%3")
                 .arg(p.name, p.device,
-                     p.permitted ? QString()
-                                 : QStringLiteral("    (%1)").arg(PortNames::PermissionAdvice())),
+                     p.Note().isEmpty() ? QString() : QStringLiteral("    (%1)").arg(p.Note())),
             p.name);
     m_box->setCurrentIndex(m_box->count() > 0 ? 0 : -1);
     const int current = m_box->findData(ctx.all().PortName, Qt::UserRole,
                                         Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (current >= 0)
         m_box->setCurrentIndex(current);
+}
+
+void TfSetPort::Diagnose() {
+    const SystemPorts system;
+    const PortDoctor doctor(system, Identity::Current(), PortNames(SettingsReadPath(m_ctx.all())));
+    m_prompter.ShowPrompt(
+        findChild<QPushButton*>("btnDiagnose")->text().remove(u'&').remove(QLatin1String("...")),
+        doctor.Report().trimmed(), Prompt::kInfo);
 }
 
 void TfSetPort::ok() {

@@ -241,9 +241,8 @@ void TfMainFrm::buildTopArea() {
     empty->setObjectName("lEmpty");
     empty->hide();
     // The captions of Undo and Redo with the name of their step.
-    DialogParts::HiddenTexts(this, {{"lUndo", "&Undo %1"},
-                                    {"lRedo", "&Redo %1"},
-                                    {"lMoveRows", "Move Channels"}});
+    DialogParts::HiddenTexts(
+        this, {{"lUndo", "&Undo %1"}, {"lRedo", "&Redo %1"}, {"lMoveRows", "Move Channels"}});
     for (QWidget* w : std::initializer_list<QWidget*>{m_lMode, m_stModel, label4, m_stFreq, m_lCom})
         displayRow->addWidget(w);
     displayRow->addStretch();
@@ -290,7 +289,8 @@ void TfMainFrm::FormShow() {
     m_ctx.SelectFirstModel();
     QStringList ports;
     for (const PortNames::Port& p : PortNames(SettingsReadPath(all)).ListPorts())
-        ports << p.name;
+        if (!p.inUse)
+            ports << p.name; // the ports that can be opened now
     all.PortName = all.PortName.toUpper();
     if (!ports.contains(all.PortName) && !ports.isEmpty())
         all.PortName = ports.first();
@@ -455,7 +455,7 @@ void TfMainFrm::RunCommand(int tag) {
         writeToRadio();
         break;
     case kPort: {
-        TfSetPort dialog(m_ctx, this);
+        TfSetPort dialog(m_ctx, m_prompter, this);
         dialog.exec();
         RefreshStatus(); // confirmed or cancelled
         break;
@@ -475,10 +475,10 @@ void TfMainFrm::RunCommand(int tag) {
     case kMoveDown:
     case kSortRx: {
         using C = RowActions::Command;
-        static const std::map<int, C> commands{
-            {kCutRows, C::Cut},        {kCopyRows, C::Copy},   {kPasteRows, C::Paste},
-            {kDeleteRows, C::Delete},  {kInsertRow, C::Insert}, {kMoveUp, C::MoveUp},
-            {kMoveDown, C::MoveDown}, {kSortRx, C::SortByRx}};
+        static const std::map<int, C> commands{{kCutRows, C::Cut},       {kCopyRows, C::Copy},
+                                               {kPasteRows, C::Paste},   {kDeleteRows, C::Delete},
+                                               {kInsertRow, C::Insert},  {kMoveUp, C::MoveUp},
+                                               {kMoveDown, C::MoveDown}, {kSortRx, C::SortByRx}};
         if (m_chInfo)
             m_rowActions.Run(commands.at(tag), *m_chInfo);
         break;

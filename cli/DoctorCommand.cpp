@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DoctorCommand.h"
+
+#include "ExitCode.h"
+#include "Workspace.h"
+#include "app/Settings.h"
+#include "port/PortDoctor.h"
+
+#include <QCommandLineParser>
+
+int DoctorCommand::run(const QStringList& args, const CliEnvironment& env) {
+    QCommandLineParser parser;
+    const QCommandLineOption root("root", "Look at a system laid out under DIR.", "DIR", "/");
+    parser.addOption(root);
+    if (!ParseArgs(parser, *this, args, 0))
+        return ExitCode::kUsage;
+    const Workspace ws(env);
+    const SystemPorts system(parser.value(root));
+    const PortDoctor doctor(system, Identity::Current(), PortNames(SettingsReadPath(ws.ctx.all())));
+    PrintOut(doctor.Report());
+    return doctor.Diagnose().empty() ? ExitCode::kOk : ExitCode::kPortFailed;
+}
