@@ -114,6 +114,7 @@ TfBBatchEdit::TfBBatchEdit(AppContext& ctx, ChannelStore& store, Prompter& promp
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     DialogParts::EnterCommitsOnly(this);
+    DialogParts::LinkFormLabels(this);
     PickTone = [] { return QString(); };
     connect(ok, &QPushButton::clicked, this, &TfBBatchEdit::Ok);
     connect(m_rOne, &QRadioButton::toggled, range, &QWidget::setEnabled);

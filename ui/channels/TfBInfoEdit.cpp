@@ -60,6 +60,7 @@ TfBInfoEdit::TfBInfoEdit(AppContext& ctx, ChannelStore& store, Prompter& prompte
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     DialogParts::EnterCommitsOnly(this);
+    DialogParts::LinkFormLabels(this);
     PickTone = [] { return QString(); };
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_sexd, &QSpinBox::valueChanged, this, [this] { loadChannel(); });

@@ -170,6 +170,7 @@ void TfChInfo::FormShow() {
     if (m_ctx.all().LanguageIndex > 0)
         TranslateForm(this, m_ctx.all().AppDir, m_ctx.all().LanguageName, true);
     m_lNone->setText(m_cbQT->itemText(0));
+    DialogParts::NameForReader(m_grid, windowTitle());
     m_store.SetLabels(m_cbQT->itemText(0), items(m_cbfsgl), items(m_cbkz), items(m_cbHave));
     applyColumns();
     m_store.ResetRows(m_ctx.all().ChannelCount);
@@ -220,6 +221,7 @@ void TfChInfo::RelabelCells() {
     TranslateForm(this, m_ctx.all().AppDir, m_ctx.all().LanguageName, true);
     m_store.RelabelCells(m_cbQT->itemText(0), items(m_cbfsgl), items(m_cbkz), items(m_cbHave));
     applyColumns(); // the captions of the new language, and room for its texts
+    DialogParts::NameForReader(m_grid, windowTitle());
     m_lNone->setText(m_cbQT->itemText(0));
     m_ctx.all().Refreshing = false;
 }

@@ -46,6 +46,8 @@ TfEmbeddedMessage::TfEmbeddedMessage(AppContext& ctx, QWidget* parent)
 
     if (ctx.all().LanguageIndex > 0)
         TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, true);
+    DialogParts::NameForReader(m_edEMA, windowTitle(), 1);
+    DialogParts::NameForReader(m_edEMB, windowTitle(), 2);
     m_edEMA->setText(ctx.message().Line1);
     m_edEMB->setText(ctx.message().Line2);
 }

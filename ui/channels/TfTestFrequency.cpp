@@ -52,6 +52,7 @@ TfTestFrequency::TfTestFrequency(AppContext& ctx, Prompter& prompter, QWidget* p
 
     if (ctx.all().LanguageIndex > 0)
         TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, true);
+    DialogParts::NameForReader(m_grid, windowTitle());
     fitGrid();
     const TTestFre& test = ctx.testFre();
     for (int r = 0; r < kRows; ++r) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfToneOption.h"
 
+#include "DialogParts.h"
+
 #include "FontFit.h"
 #include "FormTranslator.h"
 #include "Tags.h"
@@ -32,6 +34,8 @@ QTableWidgetItem* cell(const QString& text, const QColor& background, bool selec
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignCenter);
     item->setBackground(background);
+    // The backgrounds are light whatever the palette: the text stays dark on them.
+    item->setForeground(QColor(Qt::black));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setData(kSelectable, selectable);
     if (selectable) {
@@ -104,6 +108,8 @@ TfToneOption::TfToneOption(const AppContext& ctx, QWidget* parent) : QDialog(par
         grid->setCurrentCell(0, 1);
     if (ctx.all().LanguageIndex > 0)
         TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, false);
+    for (int i = 0; i < 3; ++i)
+        DialogParts::NameForReader(m_grids[i], m_pages[i]->text()); // "CTCSS", "DCS-N", "DCS-I"
     m_result.clear();
     choosePage(0);
     m_grids[0]->setFocus();

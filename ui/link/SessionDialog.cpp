@@ -39,6 +39,21 @@ SessionDialog::SessionDialog(AppContext& ctx, Prompter& prompter, FileDialogs& d
     connect(m_saveLog, &QPushButton::clicked, this, &SessionDialog::saveLog);
 }
 
+void SessionDialog::TabBeforeButtons(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : controls) {
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+    for (QWidget* button : {static_cast<QWidget*>(m_saveLog), static_cast<QWidget*>(m_ok),
+                            static_cast<QWidget*>(findChild<QPushButton*>("btnCancel"))}) {
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
 SessionDialog::~SessionDialog() {
     stop();
 }

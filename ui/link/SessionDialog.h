@@ -47,6 +47,8 @@ class SessionDialog : public QDialog {
     void Translate();
     /** The rows between the progress bar and the buttons, for a dialog's own controls. */
     QVBoxLayout* Rows() const { return m_rows; }
+    /** Tab visits controls, in their order, before the buttons (Save Log..., OK, Cancel). */
+    void TabBeforeButtons(std::initializer_list<QWidget*> controls);
     /** Opens the chosen port; on failure shows why and returns false. */
     bool OpenPort(bool flush);
     /** Starts (or restarts) the session with the driver; its log begins with title. */

@@ -31,6 +31,9 @@ TfSetPort::TfSetPort(AppContext& ctx, Prompter& prompter, QWidget* parent)
     diagnose->setObjectName("btnDiagnose");
     diagnose->setAutoDefault(false);
     buttons->insertWidget(0, diagnose);
+    setTabOrder(m_box, diagnose);
+    setTabOrder(diagnose, ok);
+    setTabOrder(ok, findChild<QPushButton*>("btnCancel"));
     connect(diagnose, &QPushButton::clicked, this, &TfSetPort::Diagnose);
     auto* row = new QHBoxLayout;
     row->addWidget(label);

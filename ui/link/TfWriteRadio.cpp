@@ -83,9 +83,7 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
     Rows()->addWidget(m_verify);
     Rows()->addLayout(folderRow);
     Rows()->addWidget(m_status);
-    setTabOrder(m_backup, m_verify);
-    setTabOrder(m_verify, openFolder);
-    setTabOrder(openFolder, OkButton());
+    TabBeforeButtons({m_backup, m_verify, openFolder});
 
     connect(m_backup, &QCheckBox::toggled, this, &TfWriteRadio::choicesChanged);
     connect(m_verify, &QCheckBox::toggled, this, &TfWriteRadio::choicesChanged);

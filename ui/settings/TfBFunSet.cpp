@@ -125,6 +125,7 @@ void TfBFunSet::Prepare() {
     const TALL& all = m_ctx.all();
     if (all.LanguageIndex > 0)
         TranslateForm(this, all.AppDir, all.LanguageName, true);
+    DialogParts::LinkFormLabels(this);
     const TFun& fun = m_ctx.fun();
     for (const SettingText* l : settingsOf(SettingText::List)) {
         QComboBox* box = findChild<QComboBox*>(l->control);

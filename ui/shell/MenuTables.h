@@ -52,6 +52,7 @@ enum Command {
     kMoveUp = 50,
     kMoveDown = 51,
     kSortRx = 52,
+    kChannelWindow = 53,
 };
 
 constexpr int kNoTag = 0;

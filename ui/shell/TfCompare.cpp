@@ -76,6 +76,7 @@ TfCompare::TfCompare(AppContext& ctx, Prompter& prompter, FileDialogs& dialogs,
     });
     if (m_ctx.all().LanguageIndex > 0)
         TranslateForm(this, m_ctx.all().AppDir, m_ctx.all().LanguageName, false);
+    DialogParts::NameForReader(m_list, windowTitle());
 }
 
 QString TfCompare::text(const char* label) const {

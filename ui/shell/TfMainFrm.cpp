@@ -43,6 +43,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -483,6 +484,14 @@ void TfMainFrm::RunCommand(int tag) {
             m_rowActions.Run(commands.at(tag), *m_chInfo);
         break;
     }
+    case kChannelWindow:
+        // The channel table back in front with the focus, minimised or not.
+        if (m_chWindow) {
+            m_chWindow->showNormal();
+            m_mdi->setActiveSubWindow(m_chWindow);
+            m_chInfo->Grid()->setFocus();
+        }
+        break;
     case kUndo:
         m_doc.Undo();
         break;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogParts.h"
 
+#include <QFormLayout>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -90,6 +92,30 @@ void EnterCommitsOnly(QDialog* dialog) {
         button->setAutoDefault(false);
     }
     dialog->installEventFilter(new EnterFilter(dialog));
+}
+
+void LinkFormLabels(QWidget* window) {
+    for (QFormLayout* form : window->findChildren<QFormLayout*>()) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+            QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+            auto* text = label ? qobject_cast<QLabel*>(label->widget()) : nullptr;
+            if (!text || text->buddy() || !field)
+                continue;
+            QWidget* target = field->widget();
+            // A field of several controls is led to by its first.
+            for (int i = 0; !target && field->layout() && i < field->layout()->count(); ++i)
+                target = field->layout()->itemAt(i)->widget();
+            if (target)
+                text->setBuddy(target);
+        }
+    }
+}
+
+void NameForReader(QWidget* control, const QString& name, int n) {
+    QString text = name;
+    text.remove(u'&');
+    control->setAccessibleName(n > 0 ? QStringLiteral("%1 %2").arg(text).arg(n) : text);
 }
 
 } // namespace DialogParts

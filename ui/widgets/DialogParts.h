@@ -37,5 +37,12 @@ QHBoxLayout* OkCancel(QDialog* dialog, QPushButton** ok);
  * has the focus. Call once every button exists.
  */
 void EnterCommitsOnly(QDialog* dialog);
+/**
+ * The label of each row of the forms in window leads to the row's field: its
+ * access key focuses the field, and a screen reader names the field by it.
+ */
+void LinkFormLabels(QWidget* window);
+/** A control no label names (a list, a table) is named for a screen reader: name, or name n. */
+void NameForReader(QWidget* control, const QString& name, int n = 0);
 
 } // namespace DialogParts
