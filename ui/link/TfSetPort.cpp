@@ -29,7 +29,6 @@ TfSetPort::TfSetPort(AppContext& ctx, Prompter& prompter, QWidget* parent)
     QHBoxLayout* buttons = DialogParts::OkCancel(this, &ok);
     auto* diagnose = new QPushButton(QStringLiteral("&Diagnose..."), this);
     diagnose->setObjectName("btnDiagnose");
-    diagnose->setAutoDefault(false);
     buttons->insertWidget(0, diagnose);
     setTabOrder(m_box, diagnose);
     setTabOrder(diagnose, ok);
@@ -63,9 +62,8 @@ TfSetPort::TfSetPort(AppContext& ctx, Prompter& prompter, QWidget* parent)
 void TfSetPort::Diagnose() {
     const SystemPorts system;
     const PortDoctor doctor(system, Identity::Current(), PortNames(SettingsReadPath(m_ctx.all())));
-    m_prompter.ShowPrompt(
-        findChild<QPushButton*>("btnDiagnose")->text().remove(u'&').remove(QLatin1String("...")),
-        doctor.Report().trimmed(), Prompt::kInfo);
+    m_prompter.ShowPrompt(DialogParts::PlainCaption(findChild<QPushButton*>("btnDiagnose")->text()),
+                          doctor.Report().trimmed(), Prompt::kInfo);
 }
 
 void TfSetPort::ok() {

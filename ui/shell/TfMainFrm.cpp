@@ -41,7 +41,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTime>
@@ -520,16 +519,8 @@ void TfMainFrm::checkpoint(const QString& name) {
 QString TfMainFrm::commandName(int tag) const {
     for (const QAction* action : findChildren<QAction*>())
         if (Tags::Of(action) == tag && !action->text().isEmpty())
-            return StepName(action->text());
+            return DialogParts::PlainCaption(action->text());
     return {};
-}
-
-QString TfMainFrm::StepName(QString caption) {
-    // "Import CSV...", "&Channel Edit" and "导入 CSV(&I)..." as names of what they did.
-    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
-    caption.remove('&');
-    caption.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|\u2026)$")));
-    return caption.trimmed();
 }
 
 QString TfMainFrm::cellName(int row, int col) const {

@@ -65,9 +65,6 @@ class TfMainFrm : public QMainWindow {
     /** Status bar: shown while checked. */
     void nBarClick(bool checked);
 
-    /** A menu caption as the name of what its command did: "Import CSV...", "Import CSV". */
-    static QString StepName(QString caption);
-
     /** The toolkit's own texts in the language in use. */
     const ToolkitTranslation& Toolkit() const { return m_toolkit; }
 

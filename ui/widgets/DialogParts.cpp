@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -112,9 +113,15 @@ void LinkFormLabels(QWidget* window) {
     }
 }
 
+QString PlainCaption(QString caption) {
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    caption.remove(u'&');
+    caption.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|\u2026)$")));
+    return caption.trimmed();
+}
+
 void NameForReader(QWidget* control, const QString& name, int n) {
-    QString text = name;
-    text.remove(u'&');
+    const QString text = PlainCaption(name);
     control->setAccessibleName(n > 0 ? QStringLiteral("%1 %2").arg(text).arg(n) : text);
 }
 

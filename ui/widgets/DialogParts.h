@@ -42,6 +42,9 @@ void EnterCommitsOnly(QDialog* dialog);
  * access key focuses the field, and a screen reader names the field by it.
  */
 void LinkFormLabels(QWidget* window);
+/** A caption as a name: no access key, no "...": "Import CSV...", "导入 CSV(&I)..." give "Import
+ * CSV", "导入 CSV". */
+QString PlainCaption(QString caption);
 /** A control no label names (a list, a table) is named for a screen reader: name, or name n. */
 void NameForReader(QWidget* control, const QString& name, int n = 0);
 
