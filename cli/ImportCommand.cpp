@@ -19,7 +19,11 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
                                   "FILE");
     const QCommandLineOption model("model", "CSV: a new codeplug of this model.", "CODE");
     const QCommandLineOption skipInvalid("skip-invalid", "CSV: import the valid lines only.");
-    parser.addOptions({OutputOption(), format, base, model, skipInvalid});
+    const QCommandLineOption placeFrom("place-from",
+                                       "CSV: the list's channels in its order from channel N, "
+                                       "whatever their numbers.",
+                                       "N");
+    parser.addOptions({OutputOption(), format, base, model, skipInvalid, placeFrom});
     if (!ParseArgs(parser, *this, args, 1))
         return ExitCode::kUsage;
     if (!parser.isSet(OutputOption())) {
@@ -33,10 +37,22 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
     const QString kind = KnownFormat(name(), given);
     if (kind.isEmpty())
         return ExitCode::kUsage;
-    if (kind == "json" &&
-        (parser.isSet(base) || parser.isSet(model) || parser.isSet(skipInvalid))) {
-        PrintError("qx7-cli import: --base, --model and --skip-invalid belong to CSV import.");
+    if (kind == "json" && (parser.isSet(base) || parser.isSet(model) || parser.isSet(skipInvalid) ||
+                           parser.isSet(placeFrom))) {
+        PrintError("qx7-cli import: --base, --model, --skip-invalid and --place-from belong to "
+                   "CSV import.");
         return ExitCode::kUsage;
+    }
+    std::optional<int> first;
+    if (parser.isSet(placeFrom)) {
+        bool ok = false;
+        first = parser.value(placeFrom).toInt(&ok);
+        if (!ok || *first < 1) {
+            PrintError(QStringLiteral("qx7-cli import: --place-from takes a channel number, not "
+                                      "\"%1\".")
+                           .arg(MessageText::Quoted(parser.value(placeFrom))));
+            return ExitCode::kUsage;
+        }
     }
     if (parser.isSet(base) && parser.isSet(model)) {
         PrintError("qx7-cli import: give --base or --model, not both.");
@@ -58,7 +74,7 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
         // The rules of every CSV import, the window program's as well.
         const auto policy = parser.isSet(skipInvalid) ? CodeplugDocument::InvalidLines::Skip
                                                       : CodeplugDocument::InvalidLines::Refuse;
-        const CodeplugDocument::CsvImport imported = ws.doc.ImportCsvFile(in, policy);
+        const CodeplugDocument::CsvImport imported = ws.doc.ImportCsvFile(in, policy, first);
         if (!imported.imported) {
             if (imported.invalid > 0 && !parser.isSet(skipInvalid))
                 PrintError(QStringLiteral("Mend them, or give --skip-invalid to import the other "

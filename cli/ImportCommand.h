@@ -13,10 +13,11 @@ class ImportCommand : public DataFileCommand {
     QString name() const override { return "import"; }
     QString synopsis() const override {
         return "IN.json -o FILE.dat | IN.csv -o FILE.dat [--base FILE.dat | --model CODE] "
-               "[--skip-invalid]";
+               "[--skip-invalid] [--place-from N]";
     }
     QString description() const override {
-        return "build a data file from JSON, or from a CSV channel list";
+        return "build a data file from JSON, or from a CSV channel list; --place-from puts the "
+               "list's channels in its order from channel N, whatever their numbers";
     }
     int run(const QStringList& args, const CliEnvironment& env) override;
 };

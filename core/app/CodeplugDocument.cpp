@@ -257,15 +257,16 @@ bool CodeplugDocument::ImportCsv() {
 }
 
 CodeplugDocument::CsvImport CodeplugDocument::ImportCsvFile(const QString& path,
-                                                            InvalidLines invalidLines) {
+                                                            InvalidLines invalidLines,
+                                                            std::optional<int> placeFrom) {
     CsvImport result;
     const Result<QByteArray> in = SafeFile::Read(path, SafeFile::kTextLimit);
     if (!in) {
         report(in.error());
         return result;
     }
-    const auto parsed = ReadChannelList(*in, {"import", MessageText::Path(path)}, invalidLines,
-                                        std::nullopt, result);
+    const auto parsed =
+        ReadChannelList(*in, {"import", MessageText::Path(path)}, invalidLines, placeFrom, result);
     if (!parsed)
         return result;
     ReplaceChannels(parsed->channels);
@@ -280,45 +281,63 @@ std::optional<CodeplugCsv::Parsed> CodeplugDocument::ReadChannelList(const QByte
                                                                      CsvImport& result) {
     const QString what = from.action + u' ' + from.source;
     const QString& source = from.source;
-    const Result<CodeplugCsv::Parsed> read =
-        CodeplugCsv::Read(csv, *m_ctx.all().CurrentModel, placeFrom);
+    const TMacType& model = *m_ctx.all().CurrentModel;
+    Result<CodeplugCsv::Parsed> read = CodeplugCsv::Read(csv, model, placeFrom);
+    // A list whose numbers this radio does not have (PMR446's 71 to 78) may go in its order.
+    if (read && !placeFrom && invalidLines == InvalidLines::Ask && read->misplaced > 0) {
+        QString question = m_ctx.texts().CsvPlace;
+        question.replace(QLatin1String("\\n"), QLatin1String("\n"));
+        if (m_prompter.ShowPrompt(m_ctx.texts().Confirmation,
+                                  question.arg(read->misplaced).arg(model.ChannelCount),
+                                  Prompt::kYesNo) == Prompt::kYes)
+            read = CodeplugCsv::Read(csv, model, 1);
+    }
     if (!read) {
         report(QStringLiteral("Cannot %1: %2.").arg(what, read.error()));
         return std::nullopt;
     }
     const CodeplugCsv::Parsed& parsed = *read;
-    result.invalid = static_cast<int>(parsed.invalid.size());
-    if (!parsed.invalid.isEmpty()) {
-        QStringList lines;
-        for (const CodeplugCsv::Problem& p : parsed.invalid)
-            lines << p.text();
-        const bool none = parsed.ChannelsGiven() == 0;
-        if (invalidLines == InvalidLines::Ask) {
-            if (none) {
-                report(QStringLiteral("Cannot %1: no line gives a channel.\n%2")
-                           .arg(what, lines.join('\n')));
-                return std::nullopt;
-            }
-            QString question = m_ctx.texts().CsvSkip;
-            question.replace(QLatin1String("\\n"), QLatin1String("\n"));
-            if (m_prompter.ShowPrompt(m_ctx.texts().Confirmation, question.arg(lines.join('\n')),
-                                      Prompt::kYesNo) != Prompt::kYes)
-                return std::nullopt;
-        } else {
-            const bool skip = invalidLines == InvalidLines::Skip && !none;
-            for (const QString& line : lines)
-                report(QStringLiteral("%1: %2%3.").arg(source, skip ? "skipped " : "", line));
-            if (none) {
-                report(QStringLiteral("Cannot %1: no line gives a channel.").arg(what));
-                return std::nullopt;
-            }
-            if (!skip) {
-                report(QStringLiteral("Cannot %1: %2 give no channel; nothing was imported.")
-                           .arg(what, lines.size() == 1
-                                          ? QStringLiteral("1 line")
-                                          : QStringLiteral("%1 lines").arg(lines.size())));
-                return std::nullopt;
-            }
+    QStringList lines;
+    QStringList beyond;
+    for (const CodeplugCsv::Problem& p : parsed.invalid)
+        (p.beyond ? beyond : lines) << p.text();
+    result.invalid = static_cast<int>(lines.size());
+    const bool none = parsed.ChannelsGiven() == 0;
+    if (invalidLines == InvalidLines::Ask && !parsed.invalid.isEmpty()) {
+        lines << beyond;
+        if (none) {
+            report(QStringLiteral("Cannot %1: no line gives a channel.\n%2")
+                       .arg(what, lines.join('\n')));
+            return std::nullopt;
+        }
+        QString question = m_ctx.texts().CsvSkip;
+        question.replace(QLatin1String("\\n"), QLatin1String("\n"));
+        if (m_prompter.ShowPrompt(m_ctx.texts().Confirmation, question.arg(lines.join('\n')),
+                                  Prompt::kYesNo) != Prompt::kYes)
+            return std::nullopt;
+    } else if (!parsed.invalid.isEmpty()) {
+        // Lines placed beyond the last channel are left out, and said so; the rest is imported.
+        for (const QString& line : beyond)
+            report(QStringLiteral("%1: skipped %2.").arg(source, line));
+        if (!beyond.isEmpty())
+            report(QStringLiteral("%1: %2 beyond channel %3 left out.")
+                       .arg(source, beyond.size() == 1
+                                        ? QStringLiteral("1 line")
+                                        : QStringLiteral("%1 lines").arg(beyond.size()))
+                       .arg(model.ChannelCount));
+        const bool skip = invalidLines == InvalidLines::Skip && !none;
+        for (const QString& line : lines)
+            report(QStringLiteral("%1: %2%3.").arg(source, skip ? "skipped " : "", line));
+        if (none) {
+            report(QStringLiteral("Cannot %1: no line gives a channel.").arg(what));
+            return std::nullopt;
+        }
+        if (!skip && !lines.isEmpty()) {
+            report(QStringLiteral("Cannot %1: %2 give no channel; nothing was imported.")
+                       .arg(what, lines.size() == 1
+                                      ? QStringLiteral("1 line")
+                                      : QStringLiteral("%1 lines").arg(lines.size())));
+            return std::nullopt;
         }
     }
     result.warnings = parsed.warnings;

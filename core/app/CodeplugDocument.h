@@ -142,7 +142,8 @@ class CodeplugDocument {
      * in which no line gives a channel, is refused; lines that give none are
      * asked about, skipped or refused. Every refusal is reported.
      */
-    CsvImport ImportCsvFile(const QString& path, InvalidLines invalidLines = InvalidLines::Ask);
+    CsvImport ImportCsvFile(const QString& path, InvalidLines invalidLines = InvalidLines::Ask,
+                            std::optional<int> placeFrom = std::nullopt);
     /** Where a channel list comes from, for the messages: "Cannot paste the clipboard: ...". */
     struct ListSource {
         QString action; // "import", "paste"
@@ -150,8 +151,12 @@ class CodeplugDocument {
     };
     /**
      * The rules every import follows, for a channel list from a file or the
-     * clipboard. Returns the list when the caller may go on with it; result
-     * gets the number of invalid lines and the warnings.
+     * clipboard. Its lines go to the channels their Location names, or with
+     * placeFrom to the channels from placeFrom on in the list's order; when
+     * asking, a list whose numbers do not fit the radio is offered that order
+     * (CsvPlace). Lines placed beyond the last channel are left out and said
+     * so. Returns the list when the caller may go on with it; result gets the
+     * number of invalid lines and the warnings.
      */
     std::optional<CodeplugCsv::Parsed>
     ReadChannelList(const QByteArray& csv, const ListSource& from, InvalidLines invalidLines,

@@ -3,8 +3,8 @@
 
 #include "IniFile.h"
 
-const std::array<TLanguage::Key, 24>& TLanguage::Keys() {
-    static const std::array<Key, 24> keys{{
+const std::array<TLanguage::Key, 25>& TLanguage::Keys() {
+    static const std::array<Key, 25> keys{{
         {"Confirmation", &TLanguage::Confirmation, "提示"},
         {"ExitProgram", &TLanguage::ExitProgram, "确定要退出系统？"},
         {"SaveProgram", &TLanguage::SaveProgram, "是否保存数据？"},
@@ -27,6 +27,8 @@ const std::array<TLanguage::Key, 24>& TLanguage::Keys() {
         {"WriteOk", &TLanguage::WriteOk, "写入完成！"},
         {"LPortError", &TLanguage::LPortError, "无法打开端口！"},
         {"CsvSkip", &TLanguage::CsvSkip, "以下各行无法导入：\n%1\n是否导入其余信道？"},
+        {"CsvPlace", &TLanguage::CsvPlace,
+         "列表中有 %1 行的信道号超出本机的 %2 个信道。\n是否改为从信道 1 起按列表顺序放入？"},
         {"Overwrite", &TLanguage::Overwrite, "将覆盖 %1 个已使用的信道，是否继续？"},
         {"InsertLast", &TLanguage::InsertLast,
          "信道 %1 已使用，插入空信道后它将被移出信道表。是否继续？"},

@@ -14,7 +14,7 @@ class TLanguage {
         const char* defaultText; // UTF-8
     };
     /** The keys in their declared order with their built-in Chinese texts. */
-    static const std::array<Key, 24>& Keys();
+    static const std::array<Key, 25>& Keys();
 
     /**
      * Fills every text from section "Language" of appDir + languageName + ".Ini";
@@ -54,6 +54,8 @@ class TLanguage {
     QString LPortError;
     /** The CSV import's question; %1 is the list of lines it leaves out. */
     QString CsvSkip;
+    /** The CSV import's offer to place a list in order; %1 lines that do not fit, %2 channels. */
+    QString CsvPlace;
     /** Batch Channel Edit's and Paste's question; %1 is how many channels in use they overwrite. */
     QString Overwrite;
     /** Insert's question when the last channel is in use; %1 is its number. */

@@ -358,13 +358,20 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
         CsvReader::Parse(text, CsvReader::SeparatorOf(text));
     if (!rows)
         return Result<Parsed>::Failure(rows.error());
-    if (rows->empty())
+    // Lines before the header that begin with "#" are notes: where a list applies.
+    Parsed result;
+    size_t first = 0;
+    while (first < rows->size() && (*rows)[first].fields.value(0).trimmed().startsWith(u'#')) {
+        result.notes << (*rows)[first].fields.join(u',').trimmed().mid(1).trimmed();
+        ++first;
+    }
+    if (first == rows->size())
         return Result<Parsed>::Failure(
             QStringLiteral("it is empty; a channel list starts with a header line such as %1")
                 .arg(Columns().mid(0, 3).join(',')));
     // Column names are matched without regard to case; the first of a name counts.
     QHash<QString, int> columns;
-    const QStringList& header = rows->front().fields;
+    const QStringList& header = (*rows)[first].fields;
     for (int i = 0; i < header.size(); ++i) {
         for (const QString& known : Columns())
             if (header[i].trimmed().compare(known, Qt::CaseInsensitive) == 0 &&
@@ -378,17 +385,16 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
         if (!columns.contains(column))
             return Result<Parsed>::Failure(
                 QStringLiteral("line %1: the header has no column \"%2\"; a channel list needs %3")
-                    .arg(rows->front().line)
+                    .arg((*rows)[first].line)
                     .arg(column, required.join(QLatin1String(" and "))));
     if (placeFrom && (*placeFrom < 1 || *placeFrom > model.ChannelCount))
         return Result<Parsed>::Failure(QStringLiteral("channel %1 is not one of 1 to %2")
                                            .arg(*placeFrom)
                                            .arg(model.ChannelCount));
 
-    Parsed result;
     result.channels.assign(static_cast<size_t>(std::max(model.ChannelCount, 0)), std::nullopt);
     int next = placeFrom.value_or(1);
-    for (size_t r = 1; r < rows->size(); ++r) {
+    for (size_t r = first + 1; r < rows->size(); ++r) {
         const CsvReader::Row& row = (*rows)[r];
         if (std::all_of(row.fields.begin(), row.fields.end(),
                         [](const QString& f) { return f.trimmed().isEmpty(); }))
@@ -398,19 +404,34 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
         try {
             if (placeFrom) {
                 const ChannelValues channel = reader.channel();
-                if (next > model.ChannelCount)
-                    throw LineError{QStringLiteral("it would go to channel %1, beyond the last, %2")
-                                        .arg(next)
-                                        .arg(model.ChannelCount)};
+                if (next > model.ChannelCount) {
+                    result.invalid << Problem{row.line,
+                                              QStringLiteral("it would go to channel %1, beyond "
+                                                             "the last, %2")
+                                                  .arg(next++)
+                                                  .arg(model.ChannelCount),
+                                              true};
+                    continue;
+                }
                 result.channels[static_cast<size_t>(next++ - 1)] = channel;
                 result.warnings << warnings;
                 continue;
             }
-            const int n = reader.location();
-            auto& slot = result.channels[static_cast<size_t>(n - 1)];
-            if (slot)
-                throw LineError{QStringLiteral("location %1 is given twice").arg(n)};
-            slot = reader.channel();
+            int n = 0;
+            try {
+                n = reader.location();
+                if (result.channels[static_cast<size_t>(n - 1)])
+                    throw LineError{QStringLiteral("location %1 is given twice").arg(n)};
+            } catch (const LineError&) {
+                // A channel whose number does not fit: placed in order, it would.
+                try {
+                    reader.channel();
+                    ++result.misplaced;
+                } catch (const LineError&) {
+                }
+                throw;
+            }
+            result.channels[static_cast<size_t>(n - 1)] = reader.channel();
             result.warnings << warnings;
         } catch (const LineError& e) {
             result.invalid << Problem{row.line, e.why};

@@ -32,6 +32,9 @@ class CodeplugCsv {
     struct Problem {
         int line = 0;
         QString message;
+        /** A channel placed in order that lies beyond the last channel: the line itself is sound.
+         */
+        bool beyond = false;
         /** "line N: message". */
         QString text() const;
     };
@@ -43,6 +46,10 @@ class CodeplugCsv {
         QStringList warnings;
         /** The number of channels the lines gave. */
         int ChannelsGiven() const;
+        /** Lines that give a channel but whose Location does not fit the radio (outside, twice). */
+        int misplaced = 0;
+        /** The "#" lines before the header, without the "#". */
+        QStringList notes;
     };
     /**
      * Reads a channel list for the given model, whose limits and channel count

@@ -184,6 +184,43 @@ TEST_F(CliTest, TheDoctorNamesWhatStopsACableAndItsFix) {
     EXPECT_TRUE(r.out.contains("Fix: Install QX7's package")) << r.out.toStdString();
 }
 
+// The PMR446 list as another tool's users publish it, numbered 71 to 78.
+TEST_F(CliTest, AListPlacedInOrderFillsTheRadiosChannels) {
+    QByteArray pmr = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                     "DtcsPolarity,Mode,TStep,Skip,Comment\r\n";
+    for (int i = 0; i < 8; ++i)
+        pmr += QStringLiteral("%1,PMR%2,%3,,0.000000,,88.5,88.5,023,NN,NFM,12.50,,\r\n")
+                   .arg(71 + i)
+                   .arg(i + 1)
+                   .arg(446.00625 + 0.0125 * i, 0, 'f', 6)
+                   .toUtf8();
+    WriteFileBytes(path("pmr446.csv"), pmr);
+    CliRun r = cli({"import", "pmr446.csv", "--model", "8524", "-o", "pmr.dat"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains("line 2: location \"71\" is outside 1 to 16"))
+        << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("pmr.dat")));
+
+    r = cli({"import", "pmr446.csv", "--model", "8524", "--place-from", "1", "-o", "pmr.dat"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    r = cli({"export", "pmr.dat", "--format", "csv"});
+    const QStringList lines = r.out.split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 9) << r.out.toStdString();
+    EXPECT_TRUE(lines[1].startsWith("1,,446.006250,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[8].startsWith("8,,446.093750,")) << lines[8].toStdString();
+
+    // From channel 12 only five fit: the other three are named and left out.
+    r = cli({"import", "pmr446.csv", "--model", "8524", "--place-from", "12", "-o", "late.dat"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("pmr446.csv: skipped line 7: it would go to channel 17, beyond the "
+                               "last, 16."))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("pmr446.csv: 3 lines beyond channel 16 left out."))
+        << r.err.toStdString();
+    r = cli({"import", "pmr446.csv", "--model", "8524", "--place-from", "0", "-o", "x.dat"});
+    EXPECT_EQ(r.status, 1);
+}
+
 TEST_F(CliTest, CsvRoundTripAndInvalidLines) {
     // A codeplug with channels, settings and a message of its own.
     WriteFileBytes(path("plan.csv"), "Location,Frequency,Duplex,Offset,Tone,rToneFreq,Mode\r\n"

@@ -274,6 +274,96 @@ TEST_F(CodeplugCsvTest, WindowImportAsksBeforeLeavingLinesOut) {
     EXPECT_EQ(after.message.Line1, "CSV ROUND TRIP"); // the rest of the codeplug stays
 }
 
+struct Placement {
+    const char* name;
+    std::vector<const char*> locations; // one data line each; "bad" gives a bad frequency
+    std::optional<int> placeFrom;
+    /** Which line fills each channel: "a" the first data line, "." none. */
+    const char* filled;
+    int invalid;
+    int beyond;
+    int misplaced;
+};
+
+void PrintTo(const Placement& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class CsvPlacement : public CodeplugCsvTest, public ::testing::WithParamInterface<Placement> {};
+
+// Lines go to the channels their numbers name, or in the list's order from a channel.
+TEST_P(CsvPlacement, PutsEachLineWhereItBelongs) {
+    const Placement& c = GetParam();
+    QByteArray csv = "# a note on where the list applies\nLocation,Frequency\n";
+    for (size_t i = 0; i < c.locations.size(); ++i) {
+        const bool bad = QByteArray(c.locations[i]) == "bad";
+        csv += (bad ? QByteArray("1,abc")
+                    : c.locations[i] + QByteArray(",") + QByteArray::number(140.0 + i)) +
+               "\n";
+    }
+    const auto read = CodeplugCsv::Read(csv, vhf(), c.placeFrom);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    QString filled;
+    for (const auto& channel : read->channels)
+        filled +=
+            channel ? QChar('a' + static_cast<int>(std::lround(channel->rx - 140.0))) : QChar('.');
+    EXPECT_EQ(filled, QString(c.filled));
+    const auto beyond = std::count_if(read->invalid.begin(), read->invalid.end(),
+                                      [](const auto& p) { return p.beyond; });
+    EXPECT_EQ(read->invalid.size() - beyond, c.invalid);
+    EXPECT_EQ(beyond, c.beyond);
+    EXPECT_EQ(read->misplaced, c.misplaced);
+    EXPECT_EQ(read->notes, QStringList{"a note on where the list applies"});
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Lists, CsvPlacement, ::testing::Values(
+    Placement{"PMR446's numbers by location", {"71", "72", "73", "74", "75", "76", "77", "78"},
+              std::nullopt, "................", 8, 0, 8},
+    Placement{"PMR446's numbers in order", {"71", "72", "73", "74", "75", "76", "77", "78"},
+              1, "abcdefgh........", 0, 0, 0},
+    Placement{"gaps close up in order", {"1", "5", "9"}, 3, "..abc...........", 0, 0, 0},
+    Placement{"gaps stay by location", {"1", "5", "9"}, std::nullopt, "a...b...c.......", 0, 0, 0},
+    Placement{"a number twice by location", {"2", "2", "3"}, std::nullopt, ".ac.............", 1, 0, 1},
+    Placement{"a number twice in order", {"2", "2", "3"}, 1, "abc.............", 0, 0, 0},
+    Placement{"more lines than channels",
+              {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
+               "16", "17", "18", "19", "20"},
+              1, "abcdefghijklmnop", 0, 4, 0},
+    Placement{"fewer lines near the end", {"1", "2", "3"}, 14, ".............abc", 0, 0, 0},
+    Placement{"past the end from 15", {"1", "2", "3"}, 15, "..............ab", 0, 1, 0},
+    Placement{"a bad line takes no channel", {"1", "bad", "3"}, 1, "ac..............", 1, 0, 0}));
+// clang-format on
+
+// The window's import offers the list's order when its numbers do not fit the radio.
+TEST_F(CodeplugCsvTest, WindowImportOffersTheListsOrder) {
+    doc.ApplyModelChoice(vhf(), "136 - 174MHz");
+    WriteFileBytes(path("pmr.csv"), "Location,Frequency\n71,146.0\n72,146.5\n3,147\n");
+    dialogs.opens.enqueue(path("pmr.csv"));
+    prompter.Enqueue(Prompt::kYes); // in order
+    EXPECT_TRUE(doc.ImportCsv());
+    ASSERT_EQ(prompter.Log().size(), 1);
+    EXPECT_EQ(prompter.Log()[0].text,
+              QString(ctx.texts().CsvPlace).replace("\\n", "\n").arg(2).arg(16));
+    Codeplug after = doc.Capture();
+    EXPECT_EQ(after.channels[0]->rx, 146.0);
+    EXPECT_EQ(after.channels[1]->rx, 146.5);
+    EXPECT_EQ(after.channels[2]->rx, 147.0);
+
+    // No: by the numbers, and the lines that do not fit are asked about as before.
+    prompter.ClearLog();
+    ctx.all().Changed = false;
+    dialogs.opens.enqueue(path("pmr.csv"));
+    prompter.Enqueue(Prompt::kNo);
+    prompter.Enqueue(Prompt::kYes);
+    EXPECT_TRUE(doc.ImportCsv());
+    ASSERT_EQ(prompter.Log().size(), 2);
+    EXPECT_TRUE(prompter.Log()[1].text.contains("line 2: location \"71\" is outside 1 to 16"));
+    after = doc.Capture();
+    EXPECT_FALSE(after.channels[0]);
+    EXPECT_EQ(after.channels[2]->rx, 147.0);
+}
+
 TEST_F(CodeplugCsvTest, AnUnreadableFileChangesNothing) {
     applyFull();
     ctx.all().Changed = false;
