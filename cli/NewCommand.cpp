@@ -3,6 +3,7 @@
 
 #include "ExitCode.h"
 #include "Workspace.h"
+#include "app/ChannelPlans.h"
 #include "app/MessageText.h"
 #include "model/Selection.h"
 
@@ -12,15 +13,31 @@ int NewCommand::run(const QStringList& args, const CliEnvironment& env) {
     QCommandLineParser parser;
     const QCommandLineOption model("model", "Model code.", "CODE");
     const QCommandLineOption band("band", "Band text.", "TEXT");
-    parser.addOptions({OutputOption(), model, band});
+    const QCommandLineOption plan("plan", "A shipped channel plan (qx7-cli plans).", "NAME");
+    parser.addOptions({OutputOption(), model, band, plan});
     if (!ParseArgs(parser, *this, args, 0))
         return ExitCode::kUsage;
     if (!parser.isSet(OutputOption())) {
         PrintError("qx7-cli new: -o FILE.dat is required.");
         return ExitCode::kUsage;
     }
+    if (parser.isSet(plan) && (parser.isSet(model) || parser.isSet(band))) {
+        PrintError("qx7-cli new: a plan names its model and band; give --plan or --model and "
+                   "--band, not both.");
+        return ExitCode::kUsage;
+    }
     Workspace ws(env);
     TALL& all = ws.ctx.all();
+    if (parser.isSet(plan)) {
+        const Result<ChannelPlan> found =
+            ChannelPlans::Find(ChannelPlans::Folder(all.AppDir), parser.value(plan));
+        if (!found) {
+            PrintError(QStringLiteral("qx7-cli new: %1.").arg(found.error()));
+            return ExitCode::kUsage;
+        }
+        if (!ws.doc.NewFromPlan(*found))
+            return ExitCode::kBadFile;
+    }
     if (parser.isSet(model)) {
         const int status = ws.SelectModel(parser.value(model), "qx7-cli new");
         if (status != ExitCode::kOk)

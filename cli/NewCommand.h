@@ -7,7 +7,11 @@
 class NewCommand : public CliCommand {
   public:
     QString name() const override { return "new"; }
-    QString synopsis() const override { return "-o FILE.dat [--model CODE] [--band TEXT]"; }
-    QString description() const override { return "save an empty codeplug"; }
+    QString synopsis() const override {
+        return "-o FILE.dat [--model CODE] [--band TEXT | --plan NAME]";
+    }
+    QString description() const override {
+        return "save an empty codeplug, or one of a shipped channel plan";
+    }
     int run(const QStringList& args, const CliEnvironment& env) override;
 };

@@ -8,6 +8,7 @@
 #include "InfoCommand.h"
 #include "ModelsCommand.h"
 #include "NewCommand.h"
+#include "PlansCommand.h"
 #include "PortsCommand.h"
 #include "ReadCommand.h"
 #include "WriteCommand.h"
@@ -31,6 +32,7 @@ std::vector<std::unique_ptr<CliCommand>> allCommands() {
     commands.push_back(std::make_unique<DiffCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
     commands.push_back(std::make_unique<ModelsCommand>());
+    commands.push_back(std::make_unique<PlansCommand>());
     commands.push_back(std::make_unique<PortsCommand>());
     commands.push_back(std::make_unique<DoctorCommand>());
     commands.push_back(std::make_unique<ReadCommand>());

@@ -119,8 +119,8 @@ bool CodeplugDocument::Redo() {
     return true;
 }
 
-void CodeplugDocument::ResetHistory() {
-    m_history.Reset(State());
+void CodeplugDocument::ResetHistory(bool saved) {
+    m_history.Reset(State(), saved);
 }
 
 bool CodeplugDocument::SaveDataFile() {
@@ -237,6 +237,41 @@ bool CodeplugDocument::ApplyModelChoice(const TMacType& model, const QString& ba
     m_ctx.ResetCodeplug();
     // One step of the history, which takes back the model, the band and the channels.
     emptyCodeplug();
+    return true;
+}
+
+bool CodeplugDocument::NewFromPlan(const ChannelPlan& plan) {
+    const QString what = QStringLiteral("Cannot use the channel plan \"%1\"").arg(plan.name);
+    const TMacType* model = m_ctx.models().FindByCode(plan.modelCode);
+    if (!model || !model->Bands.contains(plan.band)) {
+        report(QStringLiteral("%1: it is for model %2, band \"%3\", which QX7 does not know.")
+                   .arg(what, MessageText::Quoted(plan.modelCode), MessageText::Quoted(plan.band)));
+        return false;
+    }
+    const Result<QByteArray> in = SafeFile::Read(plan.file, SafeFile::kTextLimit);
+    if (!in) {
+        report(in.error());
+        return false;
+    }
+    const Result<CodeplugCsv::Parsed> read = CodeplugCsv::Read(*in, *model, 1);
+    if (!read || !read->invalid.isEmpty() || read->ChannelsGiven() == 0) {
+        report(QStringLiteral("%1: %2.").arg(what, !read ? read.error()
+                                                   : read->invalid.isEmpty()
+                                                       ? QStringLiteral("it gives no channel")
+                                                       : read->invalid.front().text()));
+        return false;
+    }
+    if (!OfferSave())
+        return false;
+    TALL& all = m_ctx.all();
+    SelectModel(all, *model);
+    SelectBand(all, plan.band);
+    m_ctx.ResetCodeplug();
+    emptyCodeplug();
+    fillRows(read->channels);
+    all.Changed = true; // a codeplug made here, not yet saved
+    ResetHistory(false);
+    refresh();
     return true;
 }
 

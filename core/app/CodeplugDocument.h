@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ChannelPlans.h"
 #include "CodeplugHistory.h"
 #include "image/Codeplug.h"
 #include "image/CodeplugCsv.h"
@@ -57,8 +58,9 @@ class CodeplugDocument {
     bool Undo();
     bool Redo();
     const CodeplugHistory& History() const { return m_history; }
-    /** A history of no steps, starting at what the document holds now, taken as saved. */
-    void ResetHistory();
+    /** A history of no steps, starting at what the document holds now, taken as saved unless not.
+     */
+    void ResetHistory(bool saved = true);
 
     /**
      * Writes the codeplug to the current file name, never leaving a half-written
@@ -109,6 +111,13 @@ class CodeplugDocument {
      * Returns false when nothing changed.
      */
     bool ApplyModelChoice(const TMacType& model, const QString& bandText);
+    /**
+     * New From Plan: offers to save, then a new codeplug of the plan's model
+     * and band whose channels are the plan's, in its order from channel 1.
+     * Nothing changes when the plan cannot be read or does not fit its model.
+     * The codeplug is unsaved. Returns whether it was made.
+     */
+    bool NewFromPlan(const ChannelPlan& plan);
     /**
      * Closing the program: asks ExitProgram, then offers to save. Returns whether
      * the program may close: not on No, and not when the save failed.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CodeplugHistory.h"
 
-void CodeplugHistory::Reset(const DocumentState& current) {
+void CodeplugHistory::Reset(const DocumentState& current, bool saved) {
     m_steps.clear();
     m_done = 0;
-    m_saved = 0;
+    m_saved = saved ? std::optional<size_t>(0) : std::nullopt;
     m_current = current;
 }
 

@@ -16,8 +16,9 @@
  */
 class CodeplugHistory {
   public:
-    /** A history of no steps, current the saved state. */
-    void Reset(const DocumentState& current);
+    /** A history of no steps; current is the saved state unless saved is false (a codeplug never
+     * saved). */
+    void Reset(const DocumentState& current, bool saved = true);
     /**
      * now became the state through name: a step, which drops the steps that
      * were undone. Returns false, keeping no step, when nothing changed.

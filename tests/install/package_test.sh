@@ -19,7 +19,7 @@ lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian found erro
 root="$out/root"
 dpkg -x "$deb" "$root"
 for f in usr/lib/qx7/qx7 usr/lib/qx7/qx7-cli usr/lib/qx7/qx7-sim usr/lib/qx7/English.Ini \
-         usr/lib/qx7/Chinese.Ini usr/lib/qx7/SysInfo.Ini \
+         usr/lib/qx7/Chinese.Ini usr/lib/qx7/SysInfo.Ini usr/lib/qx7/plans/PMR446.csv \
          usr/share/applications/org.qx7.QX7.desktop usr/share/metainfo/org.qx7.QX7.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/org.qx7.QX7.svg \
          usr/share/man/man1/qx7.1.gz usr/share/man/man1/qx7-cli.1.gz usr/share/man/man1/qx7-sim.1.gz \

@@ -11,8 +11,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -268,6 +270,30 @@ class MainWindowTest : public QObject {
         QCOMPARE(table->SelectedRows(), (std::vector<int>{4}));
         QCOMPARE(w.Item("Undo")->text(), QString("&Undo Move Channels"));
         delete rows;
+    }
+
+    // New From Plan, from the keyboard: the plan's model, band and channels, unsaved.
+    void newFromAPlanWithTheKeyboard() {
+        RunningProgram p;
+        QDir().mkpath(p.home.file("plans"));
+        QFile::copy(QStringLiteral(QX7_PLANS_DIR "/PMR446.csv"), p.home.file("plans/PMR446.csv"));
+        const auto seen = WhenModal([](QWidget* dialog) {
+            auto* list = dialog->findChild<QListWidget*>("lbPlanList");
+            QVERIFY(list && list->hasFocus());
+            QCOMPARE(list->currentItem()->text(), QString("PMR446"));
+            QVERIFY(dialog->findChild<QLabel*>("lAbout")->text().startsWith(
+                "For model 8524, band 440 - 480MHz.\nLicence-free 446 MHz"));
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        p.window->RunCommand(54);
+        QTRY_VERIFY(!seen->isEmpty());
+        QCOMPARE(p.ctx->all().BandText, QString("440 - 480MHz"));
+        QCOMPARE(p.window->Store().CellText(1, Col::ColRx), QString("446.00625"));
+        QCOMPARE(p.window->Store().CellText(16, Col::ColRx), QString("446.19375"));
+        QCOMPARE(p.window->Store().CellText(1, Col::ColPower), QString("Low"));
+        QVERIFY(p.ctx->all().Changed);
+        QCOMPARE(p.window->windowTitle(), QString("QX7*"));
+        QVERIFY(!p.window->Item("Undo")->isEnabled());
     }
 
     // A file opened or saved heads File > Recent Files, which opens it again; a

@@ -13,6 +13,7 @@ const std::vector<Menu> kMenus = {
      "&File",
      true,
      {{"N1", "&New", kNew, "Ctrl+N", true},
+      {"NewFromPlan", "New From P&lan...", kNewFromPlan, nullptr, true},
       {"O1", "&Open", kOpen, "Ctrl+O", true},
       {"S2", "&Save", kSave, "Ctrl+S", true},
       {"A1", "Save &As", kSaveAs, "Ctrl+A", true},

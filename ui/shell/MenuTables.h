@@ -53,6 +53,7 @@ enum Command {
     kMoveDown = 51,
     kSortRx = 52,
     kChannelWindow = 53,
+    kNewFromPlan = 54,
 };
 
 constexpr int kNoTag = 0;

@@ -18,6 +18,7 @@
 #include "TfEmbeddedMessage.h"
 #include "TfFrmAbout.h"
 #include "TfModel.h"
+#include "TfPlanChoice.h"
 #include "TfReadRadio.h"
 #include "TfSetLanguage.h"
 #include "TfSetPort.h"
@@ -367,6 +368,12 @@ void TfMainFrm::RunCommand(int tag) {
     case kOpen:
         m_doc.Open();
         break;
+    case kNewFromPlan: {
+        TfPlanChoice dialog(m_ctx, this);
+        if (dialog.exec() == QDialog::Accepted && dialog.Chosen())
+            m_doc.NewFromPlan(*dialog.Chosen());
+        break;
+    }
     case kSave:
         m_doc.Save();
         break;

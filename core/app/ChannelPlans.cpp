@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChannelPlans.h"
+
+#include "MessageText.h"
+#include "SafeFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace ChannelPlans {
+
+namespace {
+
+/** The notes of a plan are read no further than this. */
+constexpr qint64 kNotesLimit = 16 * 1024;
+
+std::optional<ChannelPlan> readPlan(const QString& file) {
+    const Result<QByteArray> bytes = SafeFile::Read(file, kNotesLimit, true);
+    if (!bytes)
+        return std::nullopt;
+    ChannelPlan plan;
+    plan.file = file;
+    for (const QString& line : QString::fromUtf8(*bytes).split(u'\n')) {
+        const QString text = line.trimmed();
+        if (!text.startsWith(u'#'))
+            break;
+        const qsizetype colon = text.indexOf(u':');
+        const QString key = text.mid(1, colon - 1).trimmed().toLower();
+        const QString value = colon < 0 ? QString() : text.mid(colon + 1).trimmed();
+        if (key == QLatin1String("name"))
+            plan.name = value;
+        else if (key == QLatin1String("model"))
+            plan.modelCode = value;
+        else if (key == QLatin1String("band"))
+            plan.band = value;
+        else if (key == QLatin1String("about"))
+            plan.about = value;
+    }
+    if (plan.name.isEmpty())
+        plan.name = QFileInfo(file).completeBaseName();
+    if (plan.modelCode.isEmpty() || plan.band.isEmpty())
+        return std::nullopt;
+    return plan;
+}
+
+} // namespace
+
+QString Folder(const QString& appDir) {
+    return QDir(appDir).filePath(QStringLiteral("plans"));
+}
+
+std::vector<ChannelPlan> List(const QString& folder) {
+    std::vector<ChannelPlan> plans;
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name))
+        if (auto plan = readPlan(dir.filePath(file)))
+            plans.push_back(*plan);
+    std::sort(plans.begin(), plans.end(), [](const ChannelPlan& a, const ChannelPlan& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    return plans;
+}
+
+Result<ChannelPlan> Find(const QString& folder, const QString& name) {
+    QStringList names;
+    for (const ChannelPlan& plan : List(folder)) {
+        if (plan.name.compare(name, Qt::CaseInsensitive) == 0)
+            return plan;
+        names << plan.name;
+    }
+    return Result<ChannelPlan>::Failure(
+        names.isEmpty() ? QStringLiteral("there is no channel plan \"%1\": no plans are in %2")
+                              .arg(MessageText::Quoted(name), MessageText::Path(folder))
+                        : QStringLiteral("there is no channel plan \"%1\"; the plans are %2")
+                              .arg(MessageText::Quoted(name), names.join(QLatin1String(", "))));
+}
+
+} // namespace ChannelPlans
