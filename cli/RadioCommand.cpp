@@ -96,10 +96,10 @@ bool RadioCommand::SaveTrace(const QCommandLineParser& parser, const SessionLog&
     return true;
 }
 
-int RadioCommand::PauseBetweenSessions() {
+int RadioCommand::PauseBetweenSessions(std::chrono::milliseconds pause) {
     SignalWatch watch;
     QEventLoop loop;
-    QTimer::singleShot(RadioSession::kRetryPause, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QTimer::singleShot(pause, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     QObject::connect(&watch, &SignalWatch::caught, &loop, &QEventLoop::quit);
     loop.exec();
     return watch.Caught() != 0 ? 128 + watch.Caught() : ExitCode::kOk;
@@ -151,8 +151,9 @@ QString RadioCommand::TroubleOf(const RadioSession& session, const QString& port
 }
 
 int RadioCommand::RunSession(Workspace& ws, RadioSession& session, RadioPort& port,
-                             const QString& name, bool flush, SessionLog* log, bool keepOpen) {
-    SessionDriver driver(session, port, ws.prompter, ws.ctx.texts());
+                             const QString& name, bool flush, SessionLog* log, bool keepOpen,
+                             Prompter* prompter, const std::function<bool()>& stopWhen) {
+    SessionDriver driver(session, port, prompter ? *prompter : ws.prompter, ws.ctx.texts());
     driver.SetLog(log);
     bool portFailed = false;
     // After a lost line (an unplugged cable) a restart opens the port again.
@@ -172,6 +173,15 @@ int RadioCommand::RunSession(Workspace& ws, RadioSession& session, RadioPort& po
         loop.quit();
     });
     QObject::connect(&watch, &SignalWatch::caught, &driver, [&driver] { driver.Cancel(); });
+    // A caller that has seen enough (a radio that answered) ends the session there.
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, &driver, [&] {
+        if (stopWhen && stopWhen() && driver.Running())
+            driver.Cancel();
+    });
+    if (stopWhen)
+        look.start();
     driver.Start();
     if (driver.Running())
         loop.exec();

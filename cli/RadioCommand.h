@@ -3,6 +3,10 @@
 
 #include "DataFileCommand.h"
 
+#include <chrono>
+#include <functional>
+
+class Prompter;
 class QCommandLineOption;
 class QCommandLineParser;
 class RadioPort;
@@ -40,12 +44,14 @@ class RadioCommand : public DataFileCommand {
      */
     static int RunSession(Workspace& ws, RadioSession& session, RadioPort& port,
                           const QString& name, bool flush, SessionLog* log = nullptr,
-                          bool keepOpen = false);
+                          bool keepOpen = false, Prompter* prompter = nullptr,
+                          const std::function<bool()>& stopWhen = {});
     /**
      * Waits between two sessions, as a Retry does; Ctrl+C or SIGTERM ends the
      * wait. Returns 0, or 128 + the signal.
      */
-    static int PauseBetweenSessions();
+    static int PauseBetweenSessions(std::chrono::milliseconds pause = std::chrono::milliseconds{
+                                        1000});
     /** One sentence: what went wrong with the radio on which port, and where. */
     static QString TroubleOf(const RadioSession& session, const QString& port, const Workspace& ws);
 };

@@ -8,7 +8,9 @@ class QSocketNotifier;
 /**
  * Turns Ctrl+C (SIGINT) and SIGTERM into a signal of the event loop while it
  * lives, so that a session can stop in order: the handler only writes the
- * signal's number into a pipe. The handlers before it come back with its end.
+ * signal's number into a pipe. Watches nest (a row of radios around each
+ * session): the innermost one catches, and at its end it hands what it caught
+ * on to the one around it; the handlers before it come back with its end.
  */
 class SignalWatch : public QObject {
     Q_OBJECT
@@ -28,4 +30,9 @@ class SignalWatch : public QObject {
 
     QSocketNotifier* m_notifier = nullptr;
     int m_caught = 0;
+    int m_pipe[2] = {-1, -1};
+    /** The pipe of the watch around this one, which gets what this one caught. */
+    int m_outerPipe = -1;
+    struct Previous;
+    Previous* m_previous = nullptr;
 };

@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption link("link", "Make a symbolic link to the device here.", "PATH");
     const QCommandLineOption pace("pace", "Pace every byte at 9600 baud, 11 bits a byte.");
     const QCommandLineOption once("once", "Exit after the first session.");
+    const QCommandLineOption sessions(
+        "sessions",
+        "Exit after N sessions (a radio of a row: 3 for a backup, a write and a verify).", "N");
     const QCommandLineOption silent("silent-after", "Stop answering after N data commands.", "N");
     const QCommandLineOption wrongAck(
         "wrong-ack-after", "Answer acknowledgements with 0x15 after N data commands.", "N");
@@ -81,8 +84,8 @@ int main(int argc, char** argv) {
                                  "Write every byte received (\"<\") and sent (\">\") as hex "
                                  "lines to FILE.",
                                  "FILE");
-    parser.addOptions({model, image, dump, link, pace, once, silent, wrongAck, hangup, extra, stray,
-                       silentAt, hangupAt, identity, replug, storeWrongly, log});
+    parser.addOptions({model, image, dump, link, pace, once, sessions, silent, wrongAck, hangup,
+                       extra, stray, silentAt, hangupAt, identity, replug, storeWrongly, log});
     parser.process(app);
 
     SimulatedRadio::Faults faults;
@@ -197,6 +200,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     bool replugs = parser.isSet(replug);
+    const int lastSession = parser.isSet(once) ? 1 : intOption(parser, sessions);
+    int sessionsEnded = 0;
     while (!g_stop) {
         const QByteArray in = line->Read(200);
         if (in.isEmpty())
@@ -227,7 +232,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             continue;
         }
-        if (reply.sessionEnded && parser.isSet(once))
+        if (reply.sessionEnded && ++sessionsEnded == lastSession)
             break;
     }
     removeLink();

@@ -108,6 +108,8 @@ class RadioSession {
     };
     /** The first trouble of the last attempt, and where it struck. */
     const Report& LastTrouble() const { return m_report; }
+    /** How far the session has come now. */
+    Stage CurrentStage() const { return m_stage; }
 
     /** The eight identity characters of the radio, once received. */
     const QString& Identity() const { return m_identity; }

@@ -20,6 +20,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace {
 
 struct CliResult {
@@ -203,6 +206,54 @@ TEST_F(SafeWriteTest, ARadioSilentDuringTheVerifyMayHaveBeenWritten) {
     EXPECT_TRUE(trace.contains(QRegularExpression("ms  end +failed\\n$")));
     EXPECT_EQ(ReadFileBytes(path("dump.bin")),
               *SimulatedRadio::ImageFromDataFile(ReadFileBytes(path("new.dat")), m_ctx.models()));
+}
+
+// A row of three radios, each a simulator that serves one radio's three
+// sessions and leaves the line, the next plugged in a moment later; the
+// second stores a block wrongly. Ctrl+C after the third ends the row.
+TEST_F(SafeWriteTest, ARowOfRadiosIsWrittenOneAfterAnotherAndLogged) {
+    const int address = MemoryMap::ForModel(*m_ctx.models().FindByCode("8524"))
+                            .Find(RecordKind::Channel, 3)
+                            .radioAddress;
+    QProcess radios;
+    radios.setProcessEnvironment(env());
+    radios.setWorkingDirectory(m_dir.path());
+    radios.start("bash", {"-c", QStringLiteral("for i in 1 2 3; do sleep 2; extra=; "
+                                               "[ $i = 2 ] && extra='--store-wrongly %1'; "
+                                               "'%2' --sessions 3 --image radio.dat --link radio "
+                                               "$extra > sim$i.out || exit 1; done")
+                                    .arg(address)
+                                    .arg(QStringLiteral(QX7_SIM))});
+    QProcess row;
+    row.setProcessEnvironment(env());
+    row.setWorkingDirectory(m_dir.path());
+    row.start(QStringLiteral(QX7_CLI),
+              {"write", "--port", path("radio"), "new.dat", "--backup", "old.dat", "--verify",
+               "--repeat-auto", "--log", "row.csv"});
+    ASSERT_TRUE(radios.waitForFinished(120000));
+    EXPECT_EQ(radios.exitCode(), 0);
+    // The third radio is logged once its simulator has gone: the row waits for the next.
+    for (int i = 0; i < 100 && QString::fromUtf8(ReadFileBytes(path("row.csv"))).count('\n') < 4;
+         ++i)
+        QThread::msleep(100);
+    ::kill(static_cast<pid_t>(row.processId()), SIGINT);
+    ASSERT_TRUE(row.waitForFinished(20000))
+        << ReadFileBytes(path("row.csv")).toStdString() << row.readAllStandardError().toStdString()
+        << radios.readAllStandardError().toStdString();
+    const QString err = QString::fromUtf8(row.readAllStandardError());
+    EXPECT_EQ(row.exitCode(), 3) << err.toStdString(); // one radio failed
+    EXPECT_TRUE(err.contains("3 radios written, 1 failed")) << err.toStdString();
+
+    const QStringList lines = QString::fromUtf8(ReadFileBytes(path("row.csv"))).split("\r\n");
+    ASSERT_EQ(lines.size(), 5) << lines.join('|').toStdString(); // header, three radios, the end
+    EXPECT_EQ(lines[0], "Time,Port,Model,Identity,Backup,Result");
+    const QString port = "," + path("radio") + ",8524,P8524V10,";
+    EXPECT_TRUE(lines[1].contains(port + "old-001.dat,verified")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains(port + "old-002.dat,differs: 1 field")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].contains(port + "old-003.dat,verified")) << lines[3].toStdString();
+    // Each radio's earlier codeplug is kept apart.
+    for (const char* backup : {"old-001.dat", "old-002.dat", "old-003.dat"})
+        EXPECT_EQ(ReadFileBytes(path(backup)), ReadFileBytes(path("radio.dat"))) << backup;
 }
 
 TEST_F(SafeWriteTest, AFailedBackupWritesNothing) {
