@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QProcess>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -356,6 +357,51 @@ class RadioDialogsTest : public QObject {
         const qsizetype second = text.indexOf("== write session");
         const qsizetype third = text.indexOf(": the verify ==");
         QVERIFY2(first >= 0 && first < second && second < third, qPrintable(text.left(300)));
+    }
+
+    // A row of radios: after the first is written and verified, Enter on "Write
+    // the Next Radio" writes the next with the same steps; each goes into the log.
+    void aRowOfRadiosFromTheWriteDialog() {
+        TempHome files;
+        files.write("radio.dat", codeplugFile(AppContext(files.path())));
+        Simulator sim({"--image", files.file("radio.dat")});
+        Program p(sim, true);
+        ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 5, Col::ColRx,
+                                       "451.125");
+        const QString verified = "The radio was written and verified.";
+        const auto count = [&p, &verified] {
+            return std::count_if(p.prompter.Log().begin(), p.prompter.Log().end(),
+                                 [&](const auto& a) { return a.text.startsWith(verified); });
+        };
+        int radios = 0;
+        QString shown;
+        p.run(21, [&] {
+            auto* write = qobject_cast<TfWriteRadio*>(QApplication::activeModalWidget());
+            auto* next = write->findChild<QPushButton*>("btnNext");
+            if (count() == 1 && write->CurrentStep() == TfWriteRadio::Step::None &&
+                write->Radios() == 1) {
+                if (!next->isVisible() || !next->isDefault() || !next->hasFocus())
+                    return true; // the offer is missing: the checks below say so
+                QTest::keyClick(next, Qt::Key_Return);
+            }
+            radios = write->Radios();
+            shown = write->findChild<QLabel*>("lCount")->text();
+            return count() == 2 && radios == 2;
+        });
+        QCOMPARE(count(), 2);
+        QCOMPARE(radios, 2);
+        QCOMPARE(shown, QString("Radios written: 2. Last: verified"));
+        const QStringList log =
+            QString::fromUtf8(ReadFileBytes(m_data.filePath("qx7/programmed.csv"))).split("\r\n");
+        QCOMPARE(log.size(), 4); // the header, two radios and the end of the last line
+        QCOMPARE(log[0], QString("Time,Port,Model,Identity,Backup,Result"));
+        for (int i : {1, 2}) {
+            QVERIFY2(log[i].contains(",COM9 (" + sim.Port() + "),8524,P8524V10,"),
+                     qPrintable(log[i]));
+            QVERIFY2(log[i].endsWith(",verified"), qPrintable(log[i]));
+            QVERIFY(log[i].contains(m_data.filePath("qx7/backups/8524_")));
+        }
+        QVERIFY(log[1].section(',', 4, 4) != log[2].section(',', 4, 4)); // a backup each
     }
 
     // A radio that stores a block wrongly fails the verify, naming the channel and

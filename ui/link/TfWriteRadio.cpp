@@ -6,10 +6,12 @@
 #include "app/Backups.h"
 #include "app/CodeplugDiff.h"
 #include "app/MessageText.h"
+#include "app/ProgrammedLog.h"
 #include "app/Prompter.h"
 #include "app/Settings.h"
 #include "image/DataFile.h"
 #include "image/Record.h"
+#include "port/PortNames.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -67,6 +69,15 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
     m_status = new QLabel(this);
     m_status->setObjectName("lStatus");
     m_status->setWordWrap(true);
+    // A row of radios: after each one, the same codeplug goes to the next.
+    m_count = new QLabel(this);
+    m_count->setObjectName("lCount");
+    m_count->hide();
+    m_nextRadio = new QPushButton("Write the &Next Radio", this);
+    m_nextRadio->setObjectName("btnNext");
+    m_nextRadio->hide();
+    connect(m_nextRadio, &QPushButton::clicked, this, [this] { OkClicked(); });
+    m_logFile = ProgrammedLog::DefaultPath();
     // The texts of the steps and of their ends.
     DialogParts::HiddenTexts(
         this, {{"lStepBackup", "Backing up the radio..."},
@@ -78,12 +89,18 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
                {"lMismatch", "After the write the radio holds something else than the codeplug:"},
                {"lMore", "and %1 more."},
                {"lWriteAgain", "Write it again?"},
-               {"lNotVerified", "The write may have succeeded, but it could not be verified."}});
+               {"lNotVerified", "The write may have succeeded, but it could not be verified."},
+               {"lRadios", "Radios written: %1. Last: %2"},
+               {"lLogFailed", "The radio could not be logged."}});
     Rows()->addWidget(m_backup);
     Rows()->addWidget(m_verify);
     Rows()->addLayout(folderRow);
     Rows()->addWidget(m_status);
-    TabBeforeButtons({m_backup, m_verify, openFolder});
+    auto* nextRow = new QHBoxLayout;
+    nextRow->addWidget(m_count, 1);
+    nextRow->addWidget(m_nextRadio);
+    Rows()->addLayout(nextRow);
+    TabBeforeButtons({m_backup, m_verify, openFolder, m_nextRadio});
 
     connect(m_backup, &QCheckBox::toggled, this, &TfWriteRadio::choicesChanged);
     connect(m_verify, &QCheckBox::toggled, this, &TfWriteRadio::choicesChanged);
@@ -137,6 +154,7 @@ void TfWriteRadio::OkClicked() {
         }
     }
     m_log.Clear();
+    m_backupFile.clear(); // each radio of a row has its own
     m_backup->setEnabled(false);
     m_verify->setEnabled(false);
     start(m_backup->isChecked() ? Step::Backup : Step::Write);
@@ -165,11 +183,35 @@ void TfWriteRadio::start(Step step) {
     }
 }
 
-void TfWriteRadio::finish(const QString& status) {
+void TfWriteRadio::finish(const QString& status, const QString& result) {
     m_step = Step::None;
     m_status->setText(status);
     m_backup->setEnabled(true);
     m_verify->setEnabled(true);
+    if (result.isEmpty())
+        return;
+    // The radio joins the log, and the next one can follow with Enter.
+    ++m_radios;
+    const QString identity =
+        !m_read->Identity().isEmpty() ? m_read->Identity() : m_write->Identity();
+    ProgrammedRadio radio;
+    radio.time = QDateTime::currentDateTime();
+    const QString device =
+        PortNames(SettingsReadPath(m_ctx.all())).DeviceFor(m_ctx.all().PortName);
+    radio.port = device.isEmpty() ? m_ctx.all().PortName
+                                  : QStringLiteral("%1 (%2)").arg(m_ctx.all().PortName, device);
+    radio.identity = identity;
+    radio.modelCode = identity.mid(1, 4); // the model code within the identity
+    radio.backup = m_backupFile;
+    radio.result = result;
+    if (const Result<void> logged = ProgrammedLog::Append(m_logFile, radio); !logged)
+        m_prompter.ShowPrompt(m_ctx.texts().Confirmation,
+                              text("lLogFailed") + '\n' + logged.error(), Prompt::kInfo);
+    m_count->setText(text("lRadios").arg(m_radios).arg(result));
+    m_count->show();
+    m_nextRadio->show();
+    m_nextRadio->setDefault(true);
+    m_nextRadio->setFocus();
 }
 
 void TfWriteRadio::Ended(SessionOutcome outcome) {
@@ -182,9 +224,10 @@ void TfWriteRadio::Ended(SessionOutcome outcome) {
         // The session has shown its own prompt; a verify says what it means for the write.
         if (m_step == Step::Verify) {
             m_prompter.ShowPrompt(m_ctx.texts().Confirmation, text("lNotVerified"), Prompt::kInfo);
-            finish(text("lNotVerified"));
+            finish(text("lNotVerified"), QStringLiteral("not verified"));
         } else {
-            finish();
+            finish({}, m_step == Step::Backup ? QStringLiteral("failed: the backup")
+                                              : QStringLiteral("failed: the write"));
         }
         return;
     }
@@ -198,7 +241,8 @@ void TfWriteRadio::Ended(SessionOutcome outcome) {
         if (m_verify->isChecked())
             then(Step::Verify);
         else
-            finish(m_backupFile.isEmpty() ? QString() : text("lBackupKept").arg(m_backupFile));
+            finish(m_backupFile.isEmpty() ? QString() : text("lBackupKept").arg(m_backupFile),
+                   QStringLiteral("written"));
         break;
     case Step::Verify:
         verifyEnded();
@@ -216,7 +260,7 @@ void TfWriteRadio::backupEnded() {
     if (const Result<void> saved = DataFile::Write(path, radio, m_ctx.bands()); !saved) {
         m_prompter.ShowPrompt(m_ctx.texts().Confirmation,
                               text("lBackupFailed") + '\n' + saved.error(), Prompt::kInfo);
-        finish(text("lBackupFailed"));
+        finish(text("lBackupFailed"), QStringLiteral("failed: the backup could not be kept"));
         return;
     }
     m_backupFile = QDir::toNativeSeparators(path);
@@ -229,7 +273,7 @@ void TfWriteRadio::verifyEnded() {
         m_backupFile.isEmpty() ? QString() : ' ' + text("lBackupKept").arg(m_backupFile);
     if (differences.empty()) {
         m_prompter.ShowPrompt(m_ctx.texts().Confirmation, text("lVerified") + kept, Prompt::kInfo);
-        finish(text("lVerified") + kept);
+        finish(text("lVerified") + kept, QStringLiteral("verified"));
         return;
     }
     QStringList lines{text("lMismatch")};
@@ -244,5 +288,7 @@ void TfWriteRadio::verifyEnded() {
         m_between->start();
         return;
     }
-    finish(text("lMismatch") + ' ' + differences.front().Text());
+    finish(text("lMismatch") + ' ' + differences.front().Text(),
+           differences.size() == 1 ? QStringLiteral("differs: 1 field")
+                                   : QStringLiteral("differs: %1 fields").arg(differences.size()));
 }

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QTimer;
 
 /**
@@ -38,6 +39,10 @@ class TfWriteRadio : public SessionDialog {
     Step CurrentStep() const { return m_step; }
     /** Where the last backup was kept; empty before one was. */
     const QString& BackupFile() const { return m_backupFile; }
+    /** The radios this dialog has written (or tried to), each logged. */
+    int Radios() const { return m_radios; }
+    /** Where each radio is logged; the window program's log by default. */
+    void SetLogFile(const QString& path) { m_logFile = path; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -47,7 +52,11 @@ class TfWriteRadio : public SessionDialog {
 
   private:
     void start(Step step);
-    void finish(const QString& status = {});
+    /**
+     * A radio is done: status shows what became of it; result, when given, is
+     * what the log keeps ("verified", "failed: the write") and offers the next radio.
+     */
+    void finish(const QString& status = {}, const QString& result = {});
     void backupEnded();
     void verifyEnded();
     QString text(const char* label) const;
@@ -68,4 +77,8 @@ class TfWriteRadio : public SessionDialog {
     QTimer* m_closeTime;
     QTimer* m_between;
     bool m_opened = false;
+    QPushButton* m_nextRadio;
+    QLabel* m_count;
+    int m_radios = 0;
+    QString m_logFile;
 };
