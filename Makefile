@@ -54,6 +54,7 @@ fuzz: san-build
 
 bench: build
 	$(BUILD)/bin/qx7-bench-link 3
+	$(BUILD)/bin/qx7-bench-link --row 10
 	bench/startup.sh $(BUILD) 10
 
 clean:

@@ -6,6 +6,9 @@
 // A safe write (qx7-cli write --backup --verify: a read, the write, a read,
 // with a retry's pause before the write and before the verify) is timed as a
 // whole process against the sum of its three least times and the two pauses.
+// With --row N, a row of N radios (qx7-cli write --repeat-auto, a simulator
+// per radio, plugged in 2 s after the last left as a person swaps radios) is
+// timed against N safe writes plus the waits the program reports between radios.
 
 #include "CodeplugBuilder.h"
 #include "ScriptedPrompter.h"
@@ -19,10 +22,15 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/types.h>
 
 namespace {
 
@@ -57,6 +65,68 @@ double safeWriteSeconds(const QString& dataFile, const QString& device, const QS
         return -1;
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     return cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 0 ? seconds : -1;
+}
+
+/**
+ * A row of radios by qx7-cli write --repeat-auto against a simulator per radio,
+ * paced; prints the time, the waits the program reports and the ratio of the
+ * rest to count safe writes. Returns false when the row fails.
+ */
+bool timeRow(int count, const QString& dataFile, const QString& dir, double leastSafe) {
+    // One safe write against such a simulator, alone, is the measure of a radio.
+    QProcess one;
+    one.start(QStringLiteral(QX7_SIM), {"--pace", "--sessions", "3"});
+    one.waitForStarted();
+    while (!one.canReadLine() && one.waitForReadyRead(5000)) {
+    }
+    const double single =
+        safeWriteSeconds(dataFile, QString::fromLocal8Bit(one.readLine()).trimmed(), dir);
+    one.waitForFinished(10000);
+    if (single < 0)
+        return false;
+    const QString link = dir + "/row-radio";
+    QProcess radios;
+    radios.start("bash",
+                 {"-c", QStringLiteral("for i in $(seq %1); do [ $i = 1 ] || sleep 2; '%2' --pace "
+                                       "--sessions 3 --link '%3' > /dev/null || exit 1; "
+                                       "done")
+                            .arg(count)
+                            .arg(QStringLiteral(QX7_SIM), link)});
+    // The first radio is on the line when the row starts.
+    for (int i = 0; i < 100 && !QFileInfo::exists(link); ++i)
+        QThread::msleep(20);
+    QProcess cli;
+    cli.setWorkingDirectory(dir);
+    QElapsedTimer clock;
+    clock.start();
+    cli.start(QStringLiteral(QX7_CLI),
+              {"write", "--port", link, dataFile, "--backup", dir + "/row.dat", "--verify",
+               "--repeat-auto", "--log", dir + "/row.csv"});
+    cli.waitForStarted();
+    const auto logged = [&] {
+        QFile log(dir + "/row.csv");
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') - 1 : 0;
+    };
+    while (logged() < count && clock.elapsed() < count * 60000 && cli.state() == QProcess::Running)
+        cli.waitForFinished(50);
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
+    cli.waitForFinished(30000);
+    radios.waitForFinished(30000);
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    const QRegularExpression waitedText("; (\\d+) ms waited between radios");
+    const auto match = waitedText.match(err);
+    if (logged() < count || !match.hasMatch()) {
+        std::fprintf(stderr, "the row failed:\n%s\n", qPrintable(err));
+        return false;
+    }
+    const double waited = match.captured(1).toDouble() / 1000.0;
+    std::printf("row of %d radios (pacing on): %.3f s, of which %.3f s the program waited for the "
+                "next radio; the rest %.3f s is %.3f times %d safe writes alone (%.3f s each) and "
+                "%.3f times their least time\n",
+                count, seconds, waited, seconds - waited, (seconds - waited) / (count * single),
+                count, single, (seconds - waited) / (count * leastSafe));
+    return true;
 }
 
 double realSeconds(RadioSession session, const QString& device, const TLanguage& texts) {
@@ -107,6 +177,9 @@ int main(int argc, char** argv) {
     std::printf("safe write least time (read + write + read + two %.0f ms pauses): %.3f s\n",
                 retry * 1000, leastSafe);
 
+    if (argc > 2 && QString(argv[1]) == "--row")
+        return timeRow(std::max(1, QString(argv[2]).toInt()), dataFile, dir.path(), leastSafe) ? 0
+                                                                                               : 1;
     const int runs = argc > 1 ? std::max(1, QString(argv[1]).toInt()) : 3;
     int status = 0;
     for (bool paced : {false, true}) {

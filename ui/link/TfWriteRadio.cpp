@@ -196,8 +196,7 @@ void TfWriteRadio::finish(const QString& status, const QString& result) {
         !m_read->Identity().isEmpty() ? m_read->Identity() : m_write->Identity();
     ProgrammedRadio radio;
     radio.time = QDateTime::currentDateTime();
-    const QString device =
-        PortNames(SettingsReadPath(m_ctx.all())).DeviceFor(m_ctx.all().PortName);
+    const QString device = PortNames(SettingsReadPath(m_ctx.all())).DeviceFor(m_ctx.all().PortName);
     radio.port = device.isEmpty() ? m_ctx.all().PortName
                                   : QStringLiteral("%1 (%2)").arg(m_ctx.all().PortName, device);
     radio.identity = identity;
