@@ -362,6 +362,7 @@ class RadioDialogsTest : public QObject {
     // A row of radios: after the first is written and verified, Enter on "Write
     // the Next Radio" writes the next with the same steps; each goes into the log.
     void aRowOfRadiosFromTheWriteDialog() {
+        QFile::remove(m_data.filePath("qx7/programmed.csv")); // the writes of other tests are in it
         TempHome files;
         files.write("radio.dat", codeplugFile(AppContext(files.path())));
         Simulator sim({"--image", files.file("radio.dat")});
