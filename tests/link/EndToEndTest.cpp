@@ -256,6 +256,27 @@ TEST_F(SafeWriteTest, ARowOfRadiosIsWrittenOneAfterAnotherAndLogged) {
         EXPECT_EQ(ReadFileBytes(path(backup)), ReadFileBytes(path("radio.dat"))) << backup;
 }
 
+// --repeat asks for Enter before each next radio; q ends the row.
+TEST_F(SafeWriteTest, ARowAsksForEachNextRadio) {
+    ASSERT_TRUE(startRadio());
+    QProcess row;
+    row.setProcessEnvironment(env());
+    row.setWorkingDirectory(m_dir.path());
+    row.start(QStringLiteral(QX7_CLI),
+              {"write", "--port", path("radio"), "new.dat", "--repeat", "--log", "row.csv"});
+    row.write("\nq\n"); // the next radio (the same simulator), then the end
+    row.closeWriteChannel();
+    ASSERT_TRUE(row.waitForFinished(60000));
+    const QString err = QString::fromUtf8(row.readAllStandardError());
+    EXPECT_EQ(row.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(err.count("Connect the next radio and press Enter"), 2) << err.toStdString();
+    EXPECT_TRUE(err.contains("2 radios written, 0 failed")) << err.toStdString();
+    const QStringList lines = QString::fromUtf8(ReadFileBytes(path("row.csv"))).split("\r\n");
+    ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines[1].endsWith(",8524,P8524V10,,written")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(",8524,P8524V10,,written")) << lines[2].toStdString();
+}
+
 TEST_F(SafeWriteTest, AFailedBackupWritesNothing) {
     ASSERT_TRUE(startRadio({"--silent-after", "5"}));
     CliResult r = safeWrite();
