@@ -121,7 +121,7 @@ QString RadioCommand::TroubleOf(const RadioSession& session, const QString& port
     const RadioSession::Report& report = session.LastTrouble();
     const QString where = whereOf(report);
     const QString identity = MessageText::Quoted(session.Identity());
-    const QString model = session.Identity().mid(1, 4);
+    const QString model = RadioSession::ModelCodeOf(session.Identity());
     switch (report.trouble) {
     case Trouble::NoAnswer:
         return QStringLiteral("no answer from the radio on %1 %2").arg(port, where);

@@ -7,7 +7,7 @@
 class ReadCommand : public RadioCommand {
   public:
     QString name() const override { return "read"; }
-    QString synopsis() const override { return "--port PORT -o FILE.dat"; }
+    QString synopsis() const override { return "--port PORT -o FILE.dat [--trace LOG]"; }
     QString description() const override { return "read a radio into a data file"; }
     int run(const QStringList& args, const CliEnvironment& env) override;
 };

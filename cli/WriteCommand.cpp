@@ -96,7 +96,7 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
     RadioPort port;
     SessionLog log;
     const QString name = parser.value(PortOption());
-    const QString device = PortNames(SettingsReadPath(ws.ctx.all())).DeviceFor(name);
+    const QString described = PortNames(SettingsReadPath(ws.ctx.all())).Described(name);
     int status = ExitCode::kOk;
     int radios = 0;
     int failed = 0;
@@ -140,11 +140,9 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
         if (!logFile.isEmpty()) {
             ProgrammedRadio entry;
             entry.time = QDateTime::currentDateTime();
-            entry.port = device.isEmpty() || device == name
-                             ? name
-                             : QStringLiteral("%1 (%2)").arg(name, device);
+            entry.port = described;
             entry.identity = steps.identity;
-            entry.modelCode = steps.identity.mid(1, 4); // the model code within the identity
+            entry.modelCode = RadioSession::ModelCodeOf(steps.identity);
             entry.backup = QFileInfo::exists(radioBackup) ? radioBackup : QString();
             entry.result = steps.result;
             if (const Result<void> logged = ProgrammedLog::Append(logFile, entry); !logged) {
@@ -195,9 +193,8 @@ int WriteCommand::programRadio(Steps& s, const QString& backupFile, bool verifyA
     } else if (status == ExitCode::kOk) {
         s.result = QStringLiteral("written");
     }
-    if (!s.port.isOpen())
-        return status;
-    s.port.close();
+    if (s.port.isOpen())
+        s.port.close();
     return status;
 }
 

@@ -3,6 +3,7 @@
 
 #include "MessageText.h"
 #include "SafeFile.h"
+#include "image/CodeplugCsv.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,22 +15,19 @@ namespace ChannelPlans {
 
 namespace {
 
-/** The notes of a plan are read no further than this. */
-constexpr qint64 kNotesLimit = 16 * 1024;
-
 std::optional<ChannelPlan> readPlan(const QString& file) {
-    const Result<QByteArray> bytes = SafeFile::Read(file, kNotesLimit, true);
+    const Result<QByteArray> bytes = SafeFile::Read(file, SafeFile::kTextLimit);
     if (!bytes)
         return std::nullopt;
     ChannelPlan plan;
     plan.file = file;
-    for (const QString& line : QString::fromUtf8(*bytes).split(u'\n')) {
-        const QString text = line.trimmed();
-        if (!text.startsWith(u'#'))
-            break;
-        const qsizetype colon = text.indexOf(u':');
-        const QString key = text.mid(1, colon - 1).trimmed().toLower();
-        const QString value = colon < 0 ? QString() : text.mid(colon + 1).trimmed();
+    // "# key: value" before the header.
+    for (const QString& note : CodeplugCsv::Notes(*bytes)) {
+        const qsizetype colon = note.indexOf(u':');
+        if (colon < 0)
+            continue;
+        const QString key = note.left(colon).trimmed().toLower();
+        const QString value = note.mid(colon + 1).trimmed();
         if (key == QLatin1String("name"))
             plan.name = value;
         else if (key == QLatin1String("model"))

@@ -232,12 +232,16 @@ bool CodeplugDocument::ApplyModelChoice(const TMacType& model, const QString& ba
     if (!OfferSave())
         return false;
     all.Changed = false;
-    SelectModel(all, model);
-    SelectBand(all, bandText);
-    m_ctx.ResetCodeplug();
     // One step of the history, which takes back the model, the band and the channels.
-    emptyCodeplug();
+    startCodeplug(model, bandText);
     return true;
+}
+
+void CodeplugDocument::startCodeplug(const TMacType& model, const QString& bandText) {
+    SelectModel(m_ctx.all(), model);
+    SelectBand(m_ctx.all(), bandText);
+    m_ctx.ResetCodeplug();
+    emptyCodeplug();
 }
 
 bool CodeplugDocument::NewFromPlan(const ChannelPlan& plan) {
@@ -263,13 +267,9 @@ bool CodeplugDocument::NewFromPlan(const ChannelPlan& plan) {
     }
     if (!OfferSave())
         return false;
-    TALL& all = m_ctx.all();
-    SelectModel(all, *model);
-    SelectBand(all, plan.band);
-    m_ctx.ResetCodeplug();
-    emptyCodeplug();
+    startCodeplug(*model, plan.band);
     fillRows(read->channels);
-    all.Changed = true; // a codeplug made here, not yet saved
+    m_ctx.all().Changed = true; // a codeplug made here, not yet saved
     ResetHistory(false);
     refresh();
     return true;

@@ -200,6 +200,8 @@ class CodeplugDocument {
     void refresh();
     /** An empty codeplug of the current model and no file name. */
     void emptyCodeplug();
+    /** An empty codeplug of model and band, with default settings. */
+    void startCodeplug(const TMacType& model, const QString& bandText);
     void restore(const DocumentState& state);
     /** The channel table's rows, one per slot of channels; a slot without a channel stays empty. */
     void fillRows(const std::vector<std::optional<ChannelValues>>& channels);

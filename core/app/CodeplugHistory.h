@@ -40,7 +40,6 @@ class CodeplugHistory {
     void MarkSaved() { m_saved = m_done; }
     /** The current state is the one saved last (false once that state was dropped). */
     bool AtSaved() const { return m_saved == m_done; }
-    const DocumentState& Current() const { return m_current; }
 
   private:
     struct Step {

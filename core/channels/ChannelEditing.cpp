@@ -66,10 +66,10 @@ bool OffersEditor(const ChannelStore& store, int row, int col) {
 
 std::vector<int> RowsWithEditor(const ChannelStore& store, const std::vector<int>& rows, int col) {
     std::vector<int> out;
-    for (int row : rows)
-        if (OffersEditor(store, row, col) && std::find(out.begin(), out.end(), row) == out.end())
-            out.push_back(row);
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(out),
+                 [&](int row) { return OffersEditor(store, row, col); });
     std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 

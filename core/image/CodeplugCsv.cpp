@@ -349,7 +349,28 @@ class LineReader {
     int m_line;
 };
 
+// Lines before the header that begin with "#" are notes: where a list applies.
+// Gives them without the "#" and returns how many rows they take.
+size_t takeNotes(const std::vector<CsvReader::Row>& rows, QStringList& notes) {
+    size_t count = 0;
+    while (count < rows.size() && rows[count].fields.value(0).trimmed().startsWith(u'#')) {
+        notes << rows[count].fields.join(u',').trimmed().mid(1).trimmed();
+        ++count;
+    }
+    return count;
+}
+
 } // namespace
+
+QStringList CodeplugCsv::Notes(const QByteArray& csv) {
+    const QString text = QString::fromUtf8(csv);
+    const Result<std::vector<CsvReader::Row>> rows =
+        CsvReader::Parse(text, CsvReader::SeparatorOf(text));
+    QStringList notes;
+    if (rows)
+        takeNotes(*rows, notes);
+    return notes;
+}
 
 Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacType& model,
                                               std::optional<int> placeFrom) {
@@ -358,13 +379,8 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
         CsvReader::Parse(text, CsvReader::SeparatorOf(text));
     if (!rows)
         return Result<Parsed>::Failure(rows.error());
-    // Lines before the header that begin with "#" are notes: where a list applies.
     Parsed result;
-    size_t first = 0;
-    while (first < rows->size() && (*rows)[first].fields.value(0).trimmed().startsWith(u'#')) {
-        result.notes << (*rows)[first].fields.join(u',').trimmed().mid(1).trimmed();
-        ++first;
-    }
+    const size_t first = takeNotes(*rows, result.notes);
     if (first == rows->size())
         return Result<Parsed>::Failure(
             QStringLiteral("it is empty; a channel list starts with a header line such as %1")

@@ -51,6 +51,9 @@ class CodeplugCsv {
         /** The "#" lines before the header, without the "#". */
         QStringList notes;
     };
+    /** The "#" lines before a list's header, without the "#". */
+    static QStringList Notes(const QByteArray& csv);
+
     /**
      * Reads a channel list for the given model, whose limits and channel count
      * apply; refused when the text is no channel list at all. A line that gives

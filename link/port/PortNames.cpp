@@ -80,6 +80,13 @@ QString PortNames::DeviceFor(const QString& nameOrPath) const {
     return QString::fromLatin1(match->prefix) + QString::number(*n - match->first);
 }
 
+QString PortNames::Described(const QString& nameOrPath) const {
+    const QString device = DeviceFor(nameOrPath);
+    return device.isEmpty() || device == nameOrPath
+               ? nameOrPath
+               : QStringLiteral("%1 (%2)").arg(nameOrPath, device);
+}
+
 QString PortNames::NameFor(const QString& devicePath) const {
     const QString target = canonical(devicePath);
     for (auto it = m_mapped.begin(); it != m_mapped.end(); ++it)

@@ -35,6 +35,8 @@ class PortNames {
 
     /** The device behind a name, or a path made absolute; empty when there is none. */
     QString DeviceFor(const QString& nameOrPath) const;
+    /** A port as a log names it: "COM101 (/dev/ttyUSB0)", or the path alone when given one. */
+    QString Described(const QString& nameOrPath) const;
     /** The name of a device: its mapping, else its range; empty when it has none. */
     QString NameFor(const QString& devicePath) const;
 

@@ -116,7 +116,7 @@ void RadioSession::identityReceived() {
     m_identity.clear();
     for (int i = 0; i < kIdentityLength; ++i)
         m_identity += QChar(m_buffer[static_cast<size_t>(i)]);
-    const TMacType* model = m_models.FindByCode(m_identity.mid(1, 4));
+    const TMacType* model = m_models.FindByCode(ModelCodeOf(m_identity));
     if (m_mode == Mode::Read) {
         if (!model) {
             trouble(Trouble::UnknownModel);

@@ -113,6 +113,8 @@ class RadioSession {
 
     /** The eight identity characters of the radio, once received. */
     const QString& Identity() const { return m_identity; }
+    /** The model code within an identity: its characters 2 to 5. */
+    static QString ModelCodeOf(const QString& identity) { return identity.mid(1, 4); }
     /** A completed read: the radio's codeplug with its settings range-checked. */
     const std::optional<Codeplug>& ReadResult() const { return m_result; }
 

@@ -40,18 +40,8 @@ SessionDialog::SessionDialog(AppContext& ctx, Prompter& prompter, FileDialogs& d
 }
 
 void SessionDialog::TabBeforeButtons(std::initializer_list<QWidget*> controls) {
-    QWidget* previous = nullptr;
-    for (QWidget* w : controls) {
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    }
-    for (QWidget* button : {static_cast<QWidget*>(m_saveLog), static_cast<QWidget*>(m_ok),
-                            static_cast<QWidget*>(findChild<QPushButton*>("btnCancel"))}) {
-        if (previous)
-            setTabOrder(previous, button);
-        previous = button;
-    }
+    DialogParts::TabOrder(QList<QWidget*>(controls) +
+                          QList<QWidget*>{m_saveLog, m_ok, findChild<QPushButton*>("btnCancel")});
 }
 
 SessionDialog::~SessionDialog() {

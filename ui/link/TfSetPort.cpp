@@ -30,9 +30,7 @@ TfSetPort::TfSetPort(AppContext& ctx, Prompter& prompter, QWidget* parent)
     auto* diagnose = new QPushButton(QStringLiteral("&Diagnose..."), this);
     diagnose->setObjectName("btnDiagnose");
     buttons->insertWidget(0, diagnose);
-    setTabOrder(m_box, diagnose);
-    setTabOrder(diagnose, ok);
-    setTabOrder(ok, findChild<QPushButton*>("btnCancel"));
+    DialogParts::TabOrder({m_box, diagnose, ok, findChild<QPushButton*>("btnCancel")});
     connect(diagnose, &QPushButton::clicked, this, &TfSetPort::Diagnose);
     auto* row = new QHBoxLayout;
     row->addWidget(label);

@@ -196,11 +196,9 @@ void TfWriteRadio::finish(const QString& status, const QString& result) {
         !m_read->Identity().isEmpty() ? m_read->Identity() : m_write->Identity();
     ProgrammedRadio radio;
     radio.time = QDateTime::currentDateTime();
-    const QString device = PortNames(SettingsReadPath(m_ctx.all())).DeviceFor(m_ctx.all().PortName);
-    radio.port = device.isEmpty() ? m_ctx.all().PortName
-                                  : QStringLiteral("%1 (%2)").arg(m_ctx.all().PortName, device);
+    radio.port = PortNames(SettingsReadPath(m_ctx.all())).Described(m_ctx.all().PortName);
     radio.identity = identity;
-    radio.modelCode = identity.mid(1, 4); // the model code within the identity
+    radio.modelCode = RadioSession::ModelCodeOf(identity);
     radio.backup = m_backupFile;
     radio.result = result;
     if (const Result<void> logged = ProgrammedLog::Append(m_logFile, radio); !logged)

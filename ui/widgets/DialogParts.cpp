@@ -113,6 +113,11 @@ void LinkFormLabels(QWidget* window) {
     }
 }
 
+void TabOrder(const QList<QWidget*>& controls) {
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
 QString PlainCaption(QString caption) {
     caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
     caption.remove(u'&');

@@ -42,6 +42,8 @@ void EnterCommitsOnly(QDialog* dialog);
  * access key focuses the field, and a screen reader names the field by it.
  */
 void LinkFormLabels(QWidget* window);
+/** Tab visits the controls in this order. */
+void TabOrder(const QList<QWidget*>& controls);
 /** A caption as a name: no access key, no "...": "Import CSV...", "导入 CSV(&I)..." give "Import
  * CSV", "导入 CSV". */
 QString PlainCaption(QString caption);
