@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
@@ -278,8 +279,14 @@ class MainWindowTest : public QObject {
         QDir().mkpath(p.home.file("plans"));
         QFile::copy(QStringLiteral(QX7_PLANS_DIR "/PMR446.csv"), p.home.file("plans/PMR446.csv"));
         const auto seen = WhenModal([](QWidget* dialog) {
+            // A failed check leaves no dialog open to hold the test up.
+            const auto close = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    dialog->close();
+            });
             auto* list = dialog->findChild<QListWidget*>("lbPlanList");
-            QVERIFY(list && list->hasFocus());
+            QVERIFY(list);
+            QTRY_VERIFY(list->hasFocus()); // once the dialog is active, on a loaded machine too
             QCOMPARE(list->currentItem()->text(), QString("PMR446"));
             QVERIFY(dialog->findChild<QLabel*>("lAbout")->text().startsWith(
                 "For model 8524, band 440 - 480MHz.\nLicence-free 446 MHz"));

@@ -382,7 +382,7 @@ class RadioDialogsTest : public QObject {
             if (count() == 1 && write->CurrentStep() == TfWriteRadio::Step::None &&
                 write->Radios() == 1) {
                 if (!next->isVisible() || !next->isDefault() || !next->hasFocus())
-                    return true; // the offer is missing: the checks below say so
+                    return false; // not yet offered: looked at again, until the poll gives up
                 QTest::keyClick(next, Qt::Key_Return);
             }
             radios = write->Radios();
