@@ -9,9 +9,9 @@ JOBS ?= $(shell nproc)
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev \
             libgtest-dev libgmock-dev fonts-wqy-microhei \
             desktop-file-utils appstream clang-14 libclang-rt-14-dev qt6-translations-l10n \
-            dpkg-dev lintian man-db
+            dpkg-dev lintian man-db strace python3
 
-.PHONY: all deps configure build run test package san-build sanitize fuzz bench clean
+.PHONY: all deps configure build run test package san-build sanitize fuzz bench hermetic-check clean
 
 all: build
 
@@ -51,6 +51,11 @@ sanitize: san-build
 fuzz: san-build
 	cd $(SAN_BUILD) && for t in datafile ini json csv session; do \
 	  $(SAN_ENV) $(CURDIR)/fuzz/run.sh bin/fuzz_$$t $(CURDIR)/fuzz/corpus/$$t $(FUZZ_SECONDS) || exit 1; done
+
+# The normal suite under strace: whatever it touched of the machine outside its
+# temporary folders (a serial port, a lock file for one, a user's file).
+hermetic-check: build
+	scripts/hermetic-check $(BUILD)
 
 bench: build
 	$(BUILD)/bin/qx7-bench-link 3

@@ -10,13 +10,14 @@
 
 int DoctorCommand::run(const QStringList& args, const CliEnvironment& env) {
     QCommandLineParser parser;
-    const QCommandLineOption root("root", "Look at a system laid out under DIR.", "DIR", "/");
+    const QCommandLineOption root("root", "Look at a system laid out under DIR.", "DIR");
     parser.addOption(root);
     if (!ParseArgs(parser, *this, args, 0))
         return ExitCode::kUsage;
     const Workspace ws(env);
-    const SystemPorts system(parser.value(root));
-    const PortDoctor doctor(system, Identity::Current(), PortNames(SettingsReadPath(ws.ctx.all())));
+    const SystemPorts system(parser.isSet(root) ? parser.value(root) : ws.ctx.all().SystemRoot);
+    const PortDoctor doctor(system, Identity::Current(),
+                            PortNames(SettingsReadPath(ws.ctx.all()), system));
     PrintOut(doctor.Report());
     return doctor.Diagnose().empty() ? ExitCode::kOk : ExitCode::kPortFailed;
 }

@@ -3,7 +3,6 @@
 
 #include "ExitCode.h"
 #include "Workspace.h"
-#include "app/Settings.h"
 #include "port/PortNames.h"
 
 #include <QCommandLineParser>
@@ -13,7 +12,7 @@ int PortsCommand::run(const QStringList& args, const CliEnvironment& env) {
     if (!ParseArgs(parser, *this, args, 0))
         return ExitCode::kUsage;
     const Workspace ws(env);
-    for (const PortNames::Port& p : PortNames(SettingsReadPath(ws.ctx.all())).ListPorts())
+    for (const PortNames::Port& p : PortNames(ws.ctx.all()).ListPorts())
         PrintOut(QStringLiteral("%1\t%2%3\n")
                      .arg(p.name, p.device, p.Note().isEmpty() ? QString() : "\t" + p.Note()));
     return ExitCode::kOk;

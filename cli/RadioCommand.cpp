@@ -7,7 +7,6 @@
 #include "Workspace.h"
 #include "app/MessageText.h"
 #include "app/SafeFile.h"
-#include "app/Settings.h"
 #include "port/PortNames.h"
 #include "port/RadioPort.h"
 #include "port/SessionDriver.h"
@@ -107,7 +106,7 @@ int RadioCommand::PauseBetweenSessions(std::chrono::milliseconds pause) {
 
 bool RadioCommand::OpenPort(Workspace& ws, RadioPort& port, const QString& name, bool flush) {
     const Result<QString> opened =
-        port.OpenFor(name, PortNames(SettingsReadPath(ws.ctx.all())), flush);
+        port.OpenFor(name, PortNames(ws.ctx.all()), flush);
     if (opened)
         return true;
     // One line: the message of the language in use, then what failed on which port.

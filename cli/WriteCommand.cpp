@@ -14,7 +14,6 @@
 #include "RowPrompter.h"
 #include "SignalWatch.h"
 #include "app/ProgrammedLog.h"
-#include "app/Settings.h"
 #include "port/PortNames.h"
 
 #include <QCommandLineParser>
@@ -96,14 +95,17 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
     RadioPort port;
     SessionLog log;
     const QString name = parser.value(PortOption());
-    const QString described = PortNames(SettingsReadPath(ws.ctx.all())).Described(name);
+    const QString described = PortNames(ws.ctx.all()).Described(name);
     int status = ExitCode::kOk;
     int radios = 0;
     int failed = 0;
     qint64 waited = 0;
-    if (automatic)
+    const auto waitingForRadio = [&name] {
         PrintError(QStringLiteral("qx7-cli write: waiting for a radio on %1 (Ctrl+C stops).")
                        .arg(MessageText::Quoted(name)));
+    };
+    if (automatic)
+        waitingForRadio();
     QElapsedTimer sinceLastRadio;
     sinceLastRadio.start();
     // Ctrl+C or SIGTERM between the sessions of a row ends the row after the radio at hand.
@@ -159,6 +161,7 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
             sinceLastRadio.restart();
             if (waitUntilGone(steps, rowStopped) != ExitCode::kOk || rowStopped())
                 break; // Ctrl+C ends the row
+            waitingForRadio(); // the line is free: the radio has gone
         } else if (!askForNext(radios)) {
             break;
         }
@@ -214,7 +217,7 @@ int WriteCommand::waitForPort(Steps& s, const std::function<bool()>& stopped) {
     for (;;) {
         if (stopped())
             return ExitCode::kOk;
-        if (s.port.OpenFor(s.name, PortNames(SettingsReadPath(s.ws.ctx.all())), true)) {
+        if (s.port.OpenFor(s.name, PortNames(s.ws.ctx.all()), true)) {
             s.port.close();
             return ExitCode::kOk;
         }
@@ -229,7 +232,7 @@ int WriteCommand::waitUntilGone(Steps& s, const std::function<bool()>& stopped) 
     for (;;) {
         if (stopped())
             return ExitCode::kOk;
-        if (!s.port.OpenFor(s.name, PortNames(SettingsReadPath(s.ws.ctx.all())), true))
+        if (!s.port.OpenFor(s.name, PortNames(s.ws.ctx.all()), true))
             return ExitCode::kOk; // the port is gone with the radio
         // A handshake asks whether a radio is there; it ends as soon as one answers.
         RadioSession probe(s.ws.ctx.models(), s.ws.ctx.bands());

@@ -75,6 +75,8 @@ int printVersion(int argc, char** argv) {
     std::printf("qx7 %s\nfiles: %s\nsettings: %s\nlanguage files: %s\n", QX7_VERSION,
                 qPrintable(all.AppDir), qPrintable(all.SettingsFile),
                 qPrintable(languages.isEmpty() ? QStringLiteral("none") : languages.join(", ")));
+    if (all.SystemRoot != QLatin1String("/"))
+        std::printf("serial ports looked at under: %s\n", qPrintable(all.SystemRoot));
     return 0;
 }
 

@@ -15,6 +15,7 @@ AppContext::AppContext(const QString& appDir) {
     m_all.SettingsFile =
         ChooseSettingsFile(m_all.AppDir, QFileInfo(m_all.AppDir).isWritable(),
                            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    m_all.SystemRoot = ResolveSystemRoot();
     m_all.TestOnline = false;
     m_all.LanguageChoice = true;
     FillBandList(m_bands);
@@ -44,4 +45,9 @@ QString ResolveAppDir(const QString& homeOption) {
         dir = QCoreApplication::applicationDirPath();
     dir = QDir(dir).absolutePath();
     return dir.endsWith('/') ? dir : dir + '/';
+}
+
+QString ResolveSystemRoot() {
+    const QString root = qEnvironmentVariable("QX7_SYSTEM_ROOT");
+    return root.isEmpty() ? QStringLiteral("/") : QDir(root).absolutePath();
 }

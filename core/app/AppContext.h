@@ -64,3 +64,9 @@ class AppContext {
  * the running executable.
  */
 QString ResolveAppDir(const QString& homeOption = {});
+
+/**
+ * The system whose serial ports the programs look at and open: the folder the
+ * environment variable QX7_SYSTEM_ROOT names (for tests and diagnosis), else "/".
+ */
+QString ResolveSystemRoot();

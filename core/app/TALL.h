@@ -14,6 +14,12 @@ class TALL {
     int LanguageIndex = 0;
     bool LanguageChoice = false;
     QString PortName;
+    /**
+     * The folder under which the serial ports are looked at: their /dev, /sys,
+     * /proc, lock folders and /etc/group. "/" is this machine; another folder
+     * is a system laid out for tests or a diagnosis (QX7_SYSTEM_ROOT).
+     */
+    QString SystemRoot = QStringLiteral("/");
     /** Base of every file name the program builds, ending in a separator. */
     QString AppDir;
     /** The settings file the program writes; empty means SysInfo.Ini in AppDir. */

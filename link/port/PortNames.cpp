@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PortNames.h"
 
-#include "SystemPorts.h"
-
 #include "app/IniFile.h"
 #include "app/Settings.h"
+#include "app/TALL.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSerialPort>
-#include <QSerialPortInfo>
 
 namespace {
 
@@ -24,13 +22,8 @@ constexpr Range kRanges[] = {
     {"/dev/ttyACM", PortNames::kAcmFirst},
 };
 
-QString canonical(const QString& path) {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    return target.isEmpty() ? path : target;
-}
-
-bool canOpen(const QString& device) {
-    QSerialPort port(device);
+bool canOpen(const QString& file) {
+    QSerialPort port(file);
     const bool ok = port.open(QIODevice::ReadWrite);
     port.close();
     return ok;
@@ -38,11 +31,15 @@ bool canOpen(const QString& device) {
 
 } // namespace
 
-PortNames::PortNames(const QString& settingsFile) {
+PortNames::PortNames(const QString& settingsFile, SystemPorts system)
+    : m_system(std::move(system)) {
     const IniFile ini(settingsFile);
     for (const QString& key : ini.keys(QLatin1String(kSection)))
         AddMapping(key, ini.value(QLatin1String(kSection), key, QString()));
 }
+
+PortNames::PortNames(const TALL& all)
+    : PortNames(SettingsReadPath(all), SystemPorts(all.SystemRoot)) {}
 
 void PortNames::AddMapping(const QString& name, const QString& device) {
     if (const auto n = NumberOf(name); n && !device.isEmpty())
@@ -88,9 +85,9 @@ QString PortNames::Described(const QString& nameOrPath) const {
 }
 
 QString PortNames::NameFor(const QString& devicePath) const {
-    const QString target = canonical(devicePath);
+    const QString target = m_system.Canonical(devicePath);
     for (auto it = m_mapped.begin(); it != m_mapped.end(); ++it)
-        if (it.value() == devicePath || canonical(it.value()) == target)
+        if (it.value() == devicePath || m_system.Canonical(it.value()) == target)
             return QStringLiteral("COM%1").arg(it.key());
     for (const Range& r : kRanges) {
         const QString prefix = QString::fromLatin1(r.prefix);
@@ -125,32 +122,29 @@ QString PortNames::Port::Note() const {
 }
 
 QList<PortNames::Port> PortNames::ListPorts() const {
-    const SystemPorts system;
-    const QStringList usb = system.UsbSerialDevices();
+    const QStringList usb = m_system.UsbSerialDevices();
     QMap<int, Port> found;
-    QStringList candidates = usb;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        candidates << info.systemLocation();
+    QStringList candidates = m_system.SerialDevices();
     for (const QString& device : m_mapped)
         candidates << device;
     for (const QString& device : candidates) {
         const QString name = NameFor(device);
         const auto n = NumberOf(name);
-        if (!n || found.contains(*n) || !QFileInfo::exists(device))
+        const QFileInfo info(m_system.FileOf(device));
+        if (!n || found.contains(*n) || !info.exists())
             continue;
-        const QFileInfo info(device);
         Port port;
         port.name = name;
         port.device = m_mapped.value(*n, device);
         port.permitted = info.isReadable() && info.isWritable();
-        const QString real = info.canonicalFilePath();
-        if (port.permitted && !canOpen(device)) {
+        const QString real = m_system.Canonical(device);
+        if (port.permitted && !canOpen(info.filePath())) {
             port.inUse = true;
-            port.holders = system.HoldersOf(real);
+            port.holders = m_system.HoldersOf(real);
             if (port.holders.isEmpty() && !usb.contains(real))
                 continue; // no serial port behind it
         }
-        if (const auto adapter = system.AdapterOf(real))
+        if (const auto adapter = m_system.AdapterOf(real))
             port.adapter = adapter->Describe();
         found.insert(*n, port);
     }

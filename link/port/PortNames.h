@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SystemPorts.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -8,13 +10,17 @@
 
 #include <optional>
 
+class TALL;
+
 /**
  * The "COM" + number names the program shows and stores, and the serial
  * devices behind them on Linux. Built-in ports /dev/ttyS0.. are COM1..COM100,
  * USB serial adapters /dev/ttyUSB0.. are COM101..COM200, USB modems
  * /dev/ttyACM0.. are COM201..COM256. Section [Ports] of SysInfo.Ini maps any
  * name to any device path (COM7=/dev/serial/by-id/...), ahead of the ranges.
- * Wherever a port is chosen a device path is accepted as well.
+ * Wherever a port is chosen a device path is accepted as well. Devices are
+ * looked at and opened in a system (SystemPorts): this machine, or one laid
+ * out under a folder for tests and diagnosis.
  */
 class PortNames {
   public:
@@ -25,8 +31,13 @@ class PortNames {
     static constexpr char kSection[] = "Ports";
 
     PortNames() = default;
-    /** With the mappings of section [Ports] of the settings file. */
-    explicit PortNames(const QString& settingsFile);
+    /** With the mappings of section [Ports] of the settings file, in the given system. */
+    explicit PortNames(const QString& settingsFile, SystemPorts system = SystemPorts());
+    /** The program's own: the mappings of its settings, in the system it looks at. */
+    explicit PortNames(const TALL& all);
+
+    /** The system whose ports these are. */
+    const SystemPorts& System() const { return m_system; }
 
     void AddMapping(const QString& name, const QString& device);
 
@@ -35,6 +46,8 @@ class PortNames {
 
     /** The device behind a name, or a path made absolute; empty when there is none. */
     QString DeviceFor(const QString& nameOrPath) const;
+    /** The file to open for a device (SystemPorts::FileOf). */
+    QString FileOf(const QString& device) const { return m_system.FileOf(device); }
     /** A port as a log names it: "COM101 (/dev/ttyUSB0)", or the path alone when given one. */
     QString Described(const QString& nameOrPath) const;
     /** The name of a device: its mapping, else its range; empty when it has none. */
@@ -66,4 +79,5 @@ class PortNames {
 
   private:
     QMap<int, QString> m_mapped; // number -> device path
+    SystemPorts m_system;
 };

@@ -17,7 +17,8 @@ Result<QString> RadioPort::OpenFor(const QString& name, const PortNames& names, 
                            "such as /dev/ttyUSB0.")
                 .arg(MessageText::Quoted(name)),
             NoSuchPort);
-    setPortName(device);
+    const QString file = names.FileOf(device);
+    setPortName(file);
     setBaudRate(kBaudRate);
     setDataBits(QSerialPort::Data8);
     setParity(QSerialPort::NoParity);
@@ -36,7 +37,7 @@ Result<QString> RadioPort::OpenFor(const QString& name, const PortNames& names, 
                     .arg(where),
                 NoSuchPort);
         case QSerialPort::PermissionError:
-            if (QFileInfo(device).isWritable())
+            if (QFileInfo(file).isWritable())
                 return Result<QString>::Failure(
                     QStringLiteral("Port %1 is in use by another program: close it and try again.")
                         .arg(where),

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <grp.h>
 #include <pwd.h>
@@ -37,6 +38,13 @@ QString readLine(const QString& file) {
 bool isUsbSerialName(const QString& name) {
     return name.startsWith(QLatin1String("ttyUSB")) || name.startsWith(QLatin1String("ttyACM"));
 }
+
+bool isSerialName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^tty(S|USB|ACM)[0-9]+$"));
+    return pattern.match(name).hasMatch();
+}
+
+const QLatin1String kDevices("/dev/");
 
 // ttyUSB2 before ttyUSB10.
 bool byNumber(const QString& a, const QString& b) {
@@ -95,6 +103,35 @@ QString SystemPorts::path(const QString& systemPath) const {
     return m_root + systemPath;
 }
 
+QString SystemPorts::Root() const {
+    return m_root.isEmpty() ? QStringLiteral("/") : m_root;
+}
+
+QString SystemPorts::FileOf(const QString& device) const {
+    return device.startsWith(kDevices) ? path(device) : device;
+}
+
+QString SystemPorts::Canonical(const QString& device) const {
+    const QString resolved = QFileInfo(FileOf(device)).canonicalFilePath();
+    if (resolved.isEmpty())
+        return device;
+    if (m_root.isEmpty() || !device.startsWith(kDevices))
+        return resolved;
+    const QString top = QFileInfo(m_root).canonicalFilePath();
+    return resolved.startsWith(top + u'/') ? resolved.mid(top.size()) : device;
+}
+
+QStringList SystemPorts::SerialDevices() const {
+    QStringList devices;
+    const QDir tty(path(QStringLiteral("/sys/class/tty")));
+    QStringList names = tty.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    std::sort(names.begin(), names.end(), byNumber);
+    for (const QString& name : names)
+        if (isSerialName(name) && QFileInfo::exists(tty.filePath(name + QStringLiteral("/device"))))
+            devices << kDevices + name;
+    return devices;
+}
+
 QString SystemPorts::ChipName(const QString& vendorId, const QString& productId) {
     const QString id = vendorId.toLower() + u':' + productId.toLower();
     for (const Chip& c : kChips)
@@ -104,14 +141,8 @@ QString SystemPorts::ChipName(const QString& vendorId, const QString& productId)
 }
 
 QStringList SystemPorts::UsbSerialDevices() const {
-    QStringList devices;
-    const QDir tty(path(QStringLiteral("/sys/class/tty")));
-    QStringList names = tty.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
-    std::sort(names.begin(), names.end(), byNumber);
-    for (const QString& name : names)
-        if (isUsbSerialName(name) &&
-            QFileInfo::exists(tty.filePath(name + QStringLiteral("/device"))))
-            devices << QStringLiteral("/dev/") + name;
+    QStringList devices = SerialDevices();
+    devices.removeIf([](const QString& d) { return !isUsbSerialName(d.mid(kDevices.size())); });
     return devices;
 }
 
@@ -229,7 +260,7 @@ QString SystemPorts::groupName(unsigned gid) const {
 
 QString SystemPorts::GroupOf(const QString& device) const {
     struct stat st {};
-    if (::stat(QFile::encodeName(path(device)).constData(), &st) != 0)
+    if (::stat(QFile::encodeName(FileOf(device)).constData(), &st) != 0)
         return {};
     return groupName(st.st_gid);
 }
@@ -246,7 +277,7 @@ QStringList SystemPorts::MembersOf(const QString& group) const {
 }
 
 bool SystemPorts::Accessible(const QString& device, const Identity& identity) const {
-    const QByteArray file = QFile::encodeName(path(device));
+    const QByteArray file = QFile::encodeName(FileOf(device));
     // This machine judges its own process, access control lists included.
     if (identity.current && m_root.isEmpty())
         return ::access(file.constData(), R_OK | W_OK) == 0;

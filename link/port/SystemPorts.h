@@ -43,6 +43,23 @@ class SystemPorts {
   public:
     explicit SystemPorts(QString root = QStringLiteral("/"));
 
+    /** The root folder, "/" for this machine. */
+    QString Root() const;
+    /**
+     * The file to open for a device path: a path under /dev is the system's and
+     * lies under the root; any other path (a link of the user's own, such as a
+     * simulator's) is taken as it stands.
+     */
+    QString FileOf(const QString& device) const;
+    /**
+     * A device path with its links resolved inside the system ("/dev/ttyUSB0"
+     * for "/dev/serial/by-id/..."); a link that leads out of a laid-out system
+     * is the device itself.
+     */
+    QString Canonical(const QString& device) const;
+    /** The serial ports the kernel made (ttyS, ttyUSB, ttyACM), in name order: "/dev/ttyS0". */
+    QStringList SerialDevices() const;
+
     /** The USB serial ports (ttyUSB, ttyACM) the kernel made, in name order: "/dev/ttyUSB0". */
     QStringList UsbSerialDevices() const;
     /** The USB adapter behind a serial device, if it is one. */

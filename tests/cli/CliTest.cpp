@@ -156,29 +156,23 @@ TEST_F(CliTest, APortWithoutPermissionNamesTheDialoutGroup) {
     EXPECT_TRUE(r.err.contains("sudo adduser $USER dialout"));
 }
 
-// The doctor looks at a system laid out under --root: a cable's port, and
-// ModemManager running beside it without QX7's udev rule.
+// The doctor looks at the system the programs look at (QX7_SYSTEM_ROOT), or at
+// one laid out under --root: a cable's port, and ModemManager running beside it
+// without QX7's udev rule.
 TEST_F(CliTest, TheDoctorNamesWhatStopsACableAndItsFix) {
-    const QString root = path("system");
-    const QString usb = root + "/sys/devices/usb1/1-2";
-    ASSERT_TRUE(QDir().mkpath(usb + "/1-2:1.0/ttyUSB0/tty/ttyUSB0"));
-    WriteFileBytes(usb + "/idVendor", "1a86\n");
-    WriteFileBytes(usb + "/idProduct", "7523\n");
-    WriteFileBytes(usb + "/product", "USB Serial\n");
-    ASSERT_TRUE(QDir().mkpath(root + "/sys/class/tty/ttyUSB0"));
-    ASSERT_TRUE(QFile::link(usb + "/1-2:1.0/ttyUSB0", root + "/sys/class/tty/ttyUSB0/device"));
-    ASSERT_TRUE(QDir().mkpath(root + "/dev"));
-    WriteFileBytes(root + "/dev/ttyUSB0", "");
-    QFile::setPermissions(root + "/dev/ttyUSB0", QFile::ReadOwner | QFile::WriteOwner);
-
-    CliRun r = cli({"doctor", "--root", root});
+    m_system.UsbDevice("1-2", "1a86", "7523");
+    m_system.Port("1-2", "ttyUSB0", QFile::ReadOwner | QFile::WriteOwner);
+    const QString report = "USB serial ports:\n  COM101  /dev/ttyUSB0  FTDI FT232R USB UART "
+                           "(1a86:7523, serial A10K3S2L)\nNo problem found.\n";
+    CliRun r = cli({"doctor"});
     EXPECT_EQ(r.status, 0) << r.out.toStdString();
-    EXPECT_EQ(r.out, "USB serial ports:\n  COM101  /dev/ttyUSB0  USB Serial (1a86:7523)\n"
-                     "No problem found.\n");
+    EXPECT_EQ(r.out, report);
+    const FakeSystem empty;
+    r = cli({"doctor", "--root", empty.Root()});
+    EXPECT_TRUE(r.out.startsWith("USB serial ports:\n  none\n")) << r.out.toStdString();
 
-    ASSERT_TRUE(QDir().mkpath(root + "/proc/77"));
-    WriteFileBytes(root + "/proc/77/comm", "ModemManager\n");
-    r = cli({"doctor", "--root", root});
+    m_system.Process(77, "ModemManager");
+    r = cli({"doctor", "--root", m_system.Root()});
     EXPECT_EQ(r.status, 4);
     EXPECT_TRUE(r.out.contains("Problems:\n- ModemManager is running")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("Fix: Install QX7's package")) << r.out.toStdString();

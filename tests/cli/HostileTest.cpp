@@ -4,10 +4,10 @@
 // characters, signals in the middle of a session.
 
 #include "CliFixture.h"
+#include "SimulatorProcess.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -26,20 +26,21 @@ class HostileTest : public CliFixture {
     void makeFifo(const QString& name) {
         ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
     }
-    /** qx7-sim on a link in the test's folder; returns once it is ready. */
-    void startSim(QProcess& sim, const QStringList& args) {
-        prepare(sim);
-        sim.start(QStringLiteral(QX7_SIM), args);
-        ASSERT_TRUE(sim.waitForStarted(5000));
-        while (!sim.canReadLine() && sim.waitForReadyRead(5000)) {
-        }
-        ASSERT_FALSE(sim.readLine().isEmpty()) << sim.readAllStandardError().toStdString();
+    /** qx7-sim on a link in the test's folder, ready once it has told its device. */
+    std::unique_ptr<SimulatorProcess> startSim(const QStringList& args) {
+        auto sim = std::make_unique<SimulatorProcess>(QStringLiteral(QX7_SIM), args, m_dir.path());
+        EXPECT_FALSE(sim->Device().isEmpty()) << sim->Errors().toStdString();
+        return sim;
     }
-    static void stop(QProcess& sim) {
-        sim.terminate();
-        sim.waitForFinished(5000);
-    }
+    /** The bytes the radio of a simulator's log has received so far. */
+    QByteArray received(const QString& log) const { return LoggedBytes(ReadFileBytes(log), '<'); }
 };
+
+/** Whether a radio has been sent the command of channel 1's block (read or write, at 0x0010). */
+bool InTheChannels(const QByteArray& received) {
+    return received.contains(QByteArray("R\x00\x10\x08", 4)) ||
+           received.contains(QByteArray("W\x00\x10\x08", 4));
+}
 
 // Every command that writes a file refuses a target that is no regular file,
 // and leaves it as it was.
@@ -95,7 +96,7 @@ TEST_F(HostileTest, AFullStandardOutputIsAFailure) {
         prepare(p);
         p.setStandardOutputFile("/dev/full");
         p.start(QStringLiteral(QX7_CLI), args);
-        ASSERT_TRUE(p.waitForFinished(20000));
+        ASSERT_TRUE(WaitForEnd(p));
         EXPECT_EQ(p.exitCode(), 2) << args.join(' ').toStdString();
         EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardError()).trimmed(),
                   "Cannot write to standard output: No space left on device.");
@@ -128,7 +129,7 @@ TEST_F(HostileTest, EndlessAndHugeInputsAreRefused) {
     QProcess sim;
     prepare(sim);
     sim.start(QStringLiteral(QX7_SIM), {"--image", "/dev/zero"});
-    ASSERT_TRUE(sim.waitForFinished(10000));
+    ASSERT_TRUE(WaitForEnd(sim));
     EXPECT_EQ(sim.exitCode(), 2);
     EXPECT_TRUE(sim.readAllStandardError().contains("which QX7 does not know"));
 }
@@ -187,30 +188,27 @@ TEST_F(HostileTest, TheSimulatorsLinkTouchesNothingElse) {
     QProcess refused;
     prepare(refused);
     refused.start(QStringLiteral(QX7_SIM), {"--link", path("mine.txt")});
-    ASSERT_TRUE(refused.waitForFinished(10000));
+    ASSERT_TRUE(WaitForEnd(refused));
     EXPECT_EQ(refused.exitCode(), 2);
     EXPECT_TRUE(refused.readAllStandardError().contains("is already there"));
     EXPECT_EQ(ReadFileBytes(path("mine.txt")), "keep");
 
     // A link an earlier simulator left is taken over; at the end only its own link goes.
     ASSERT_TRUE(QFile::link("/dev/pts/4242", path("radio")));
-    QProcess sim;
-    startSim(sim, {"--link", path("radio")});
+    auto sim = startSim({"--link", path("radio")});
     EXPECT_TRUE(QFileInfo(path("radio")).symLinkTarget().startsWith("/dev/pts/"));
     EXPECT_NE(QFileInfo(path("radio")).symLinkTarget(), "/dev/pts/4242");
     QFile::remove(path("radio"));
     WriteFileBytes(path("radio"), "the user's now");
-    stop(sim);
+    sim->Stop();
     EXPECT_EQ(ReadFileBytes(path("radio")), "the user's now");
 }
 
 TEST_F(HostileTest, ARelativePortIsAPath) {
-    QProcess sim;
-    startSim(sim, {"--link", path("radio")});
+    auto sim = startSim({"--link", path("radio")});
     const CliRun r = cli({"read", "--port", "./radio", "-o", "back.dat"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(ReadFileBytes(path("back.dat")).size(), 992);
-    stop(sim);
 }
 
 // Ctrl+C or SIGTERM during a session: it stops in order, says what the radio
@@ -228,15 +226,16 @@ TEST_F(HostileTest, ASignalStopsASessionInOrder) {
         {{"read", "--port", "./radio", "-o", "old.dat"}, SIGTERM, 143, "was stopped during"},
     };
     for (const auto& c : cases) {
-        QProcess sim;
-        startSim(sim, {"--link", path("radio"), "--pace"}); // at the line's own speed
+        // At the line's own speed, so that the session is still in the channels when stopped.
+        const QString log = path(c.args[0] + ".log"); // a log of this case's radio alone
+        auto sim = startSim({"--link", path("radio"), "--pace", "--log", log});
         QProcess p;
         prepare(p);
         p.start(QStringLiteral(QX7_CLI), c.args);
-        ASSERT_TRUE(p.waitForStarted(5000));
-        QThread::msleep(1500); // past the handshake, into the channels
+        ASSERT_TRUE(WaitUntil([&] { return InTheChannels(received(log)); }))
+            << received(log).toHex(' ').toStdString();
         ::kill(static_cast<pid_t>(p.processId()), c.signal);
-        ASSERT_TRUE(p.waitForFinished(10000));
+        ASSERT_TRUE(WaitForEnd(p));
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), c.status) << err.toStdString();
@@ -249,7 +248,6 @@ TEST_F(HostileTest, ASignalStopsASessionInOrder) {
         // The port was let go: another session can have it at once.
         const CliRun again = cli({"read", "--port", "./radio", "-o", "again.dat"});
         EXPECT_EQ(again.status, 0) << again.err.toStdString();
-        stop(sim);
     }
 }
 

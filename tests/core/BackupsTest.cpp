@@ -28,9 +28,11 @@ TEST(Backups, NamedByModelBandAndTimeAndNeverOverwritten) {
 }
 
 TEST(Backups, LiveInTheUsersDataFolder) {
-    qputenv("XDG_DATA_HOME", "/tmp/qx7-data-home");
-    EXPECT_EQ(Backups::Folder(), "/tmp/qx7-data-home/qx7/backups");
-    qunsetenv("XDG_DATA_HOME");
+    const QTemporaryDir data;
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    EXPECT_EQ(Backups::Folder(), data.filePath("qx7/backups"));
+    qputenv("XDG_DATA_HOME", before);
 }
 
 } // namespace

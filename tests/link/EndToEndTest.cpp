@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// qx7-cli against qx7-sim over a real pseudo-terminal.
+// qx7-cli against qx7-sim over a real pseudo-terminal: the only serial port of a
+// system laid out for the test, /dev/ttyUSB0 (COM101).
 
 #include "CodeplugBuilder.h"
+#include "FakeSystem.h"
 #include "FaultCases.h"
 #include "SimulatedRadio.h"
+#include "SimulatorProcess.h"
 #include "TestUtil.h"
+#include "Waits.h"
 #include "app/AppContext.h"
 #include "app/Prompter.h"
 #include "image/DataFile.h"
@@ -17,13 +21,17 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 #include <sys/types.h>
 
 namespace {
+
+/** The port the tool reaches the simulated radio by, and its device. */
+const QString kPort = QStringLiteral("COM101");
+const QString kDevice = QStringLiteral("/dev/ttyUSB0");
 
 struct CliResult {
     int status = -1;
@@ -32,31 +40,24 @@ struct CliResult {
 
 class EndToEndTest : public ::testing::Test {
   protected:
-    ~EndToEndTest() override {
-        if (m_sim.state() != QProcess::NotRunning) {
-            m_sim.terminate();
-            m_sim.waitForFinished(3000);
-        }
-    }
-
     QProcessEnvironment env() const {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert("QX7_HOME", m_dir.path());
+        e.insert("QX7_SYSTEM_ROOT", m_system.Root());
         e.insert("SOURCE_DATE_EPOCH", "1717596420");
         e.insert("TZ", "UTC");
         return e;
     }
 
-    /** Starts the simulator and returns the device path it prints. */
+    /**
+     * Starts the simulator behind the system's port (its link is the device
+     * node /dev/ttyUSB0) and returns the pseudo-terminal it prints.
+     */
     QString startSim(const QStringList& args) {
-        m_sim.setProcessEnvironment(env());
-        m_sim.setWorkingDirectory(m_dir.path());
-        m_sim.start(QStringLiteral(QX7_SIM), args);
-        if (!m_sim.waitForStarted(5000))
-            return {};
-        while (!m_sim.canReadLine() && m_sim.waitForReadyRead(5000)) {
-        }
-        return QString::fromLocal8Bit(m_sim.readLine()).trimmed();
+        m_sim = std::make_unique<SimulatorProcess>(
+            QStringLiteral(QX7_SIM), args + QStringList{"--link", m_system.SerialPort()},
+            m_dir.path());
+        return m_sim->Device();
     }
 
     CliResult cli(const QStringList& args) {
@@ -64,7 +65,7 @@ class EndToEndTest : public ::testing::Test {
         p.setProcessEnvironment(env());
         p.setWorkingDirectory(m_dir.path());
         p.start(QStringLiteral(QX7_CLI), args);
-        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_TRUE(WaitForEnd(p));
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
     }
 
@@ -86,15 +87,17 @@ class EndToEndTest : public ::testing::Test {
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
+    FakeSystem m_system;
     AppContext m_ctx{m_dir.path()};
-    QProcess m_sim;
+    std::unique_ptr<SimulatorProcess> m_sim;
 };
 
 TEST_F(EndToEndTest, WriteThenReadRoundTripsAFullCodeplug) {
     const QString device = startSim({"--dump", path("dump.bin")});
-    ASSERT_TRUE(device.startsWith("/dev/")) << device.toStdString();
-    // The radio is reached by a COM name mapped to the pseudo-terminal.
-    WriteFileBytes(path("SysInfo.Ini"), "[SysInfo]\n[Ports]\nCOM9=" + device.toLocal8Bit() + "\n");
+    ASSERT_TRUE(device.startsWith("/dev/pts/")) << device.toStdString();
+    // The radio is reached by a COM name mapped to the cable's name in the system.
+    m_system.Link("/dev/serial/by-id/usb-qx7-cable", "../../ttyUSB0");
+    WriteFileBytes(path("SysInfo.Ini"), "[SysInfo]\n[Ports]\nCOM9=/dev/serial/by-id/usb-qx7-cable\n");
     const QByteArray original = fullCodeplug();
     WriteFileBytes(path("full.dat"), original);
 
@@ -108,14 +111,14 @@ TEST_F(EndToEndTest, WriteThenReadRoundTripsAFullCodeplug) {
     EXPECT_EQ(dumped.mid(0x3D0, 16), original.mid(61 * 16, 16));     // band
     EXPECT_EQ(dumped.left(16), QByteArray(16, '\xFF'));              // record 0 blank
 
-    r = cli({"read", "--port", device, "-o", "back.dat"});
+    r = cli({"read", "--port", kDevice, "-o", "back.dat"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(ReadFileBytes(path("back.dat")), original);
 }
 
 TEST_F(EndToEndTest, ASilentRadioFailsTheReadAndWritesNothing) {
-    const QString device = startSim({"--silent-after", "5"});
-    CliResult r = cli({"read", "--port", device, "-o", "none.dat"});
+    ASSERT_FALSE(startSim({"--silent-after", "5"}).isEmpty());
+    CliResult r = cli({"read", "--port", kPort, "-o", "none.dat"});
     EXPECT_EQ(r.status, 3);
     EXPECT_TRUE(r.err.contains(m_ctx.texts().ComError)) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("none.dat")));
@@ -145,16 +148,15 @@ class SafeWriteTest : public EndToEndTest {
         build.Settings().SquelchLevel = 7;
         return build;
     }
-    /** The radio, holding radio.dat, behind the link "radio", with more switches. */
+    /** The radio, holding radio.dat, behind the system's port, with more switches. */
     bool startRadio(const QStringList& more = {}) {
-        return !startSim(QStringList{"--image", path("radio.dat"), "--link", path("radio"),
-                                     "--dump", path("dump.bin")} +
+        return !startSim(QStringList{"--image", path("radio.dat"), "--dump", path("dump.bin")} +
                          more)
                     .isEmpty();
     }
     CliResult safeWrite() {
-        return cli({"write", "--port", path("radio"), "new.dat", "--backup", "backup.dat",
-                    "--verify", "--trace", "trace.txt"});
+        return cli({"write", "--port", kPort, "new.dat", "--backup", "backup.dat", "--verify",
+                    "--trace", "trace.txt"});
     }
 };
 
@@ -193,8 +195,7 @@ TEST_F(SafeWriteTest, ARadioSilentDuringTheVerifyMayHaveBeenWritten) {
     // Silent from the first command after the write's own.
     const auto writeCommands = static_cast<int>(newCodeplug().RadioRecords().size() * 2);
     ASSERT_TRUE(startRadio({"--silent-after", QString::number(writeCommands)}));
-    const CliResult r =
-        cli({"write", "--port", path("radio"), "new.dat", "--verify", "--trace", "t.txt"});
+    const CliResult r = cli({"write", "--port", kPort, "new.dat", "--verify", "--trace", "t.txt"});
     EXPECT_EQ(r.status, 3);
     EXPECT_TRUE(r.err.contains("the write may have succeeded, but it could not be verified"))
         << r.err.toStdString();
@@ -209,45 +210,41 @@ TEST_F(SafeWriteTest, ARadioSilentDuringTheVerifyMayHaveBeenWritten) {
 }
 
 // A row of three radios, each a simulator that serves one radio's three
-// sessions and leaves the line, the next plugged in a moment later; the
-// second stores a block wrongly. Ctrl+C after the third ends the row.
+// sessions and leaves the line; the next is plugged in once the tool has seen
+// the line free. The second stores a block wrongly. Ctrl+C after the third
+// ends the row.
 TEST_F(SafeWriteTest, ARowOfRadiosIsWrittenOneAfterAnotherAndLogged) {
     const int address = MemoryMap::ForModel(*m_ctx.models().FindByCode("8524"))
                             .Find(RecordKind::Channel, 3)
                             .radioAddress;
-    QProcess radios;
-    radios.setProcessEnvironment(env());
-    radios.setWorkingDirectory(m_dir.path());
-    radios.start("bash", {"-c", QStringLiteral("for i in 1 2 3; do sleep 2; extra=; "
-                                               "[ $i = 2 ] && extra='--store-wrongly %1'; "
-                                               "'%2' --sessions 3 --image radio.dat --link radio "
-                                               "$extra > sim$i.out || exit 1; done")
-                                    .arg(address)
-                                    .arg(QStringLiteral(QX7_SIM))});
     QProcess row;
     row.setProcessEnvironment(env());
     row.setWorkingDirectory(m_dir.path());
-    row.start(QStringLiteral(QX7_CLI),
-              {"write", "--port", path("radio"), "new.dat", "--backup", "old.dat", "--verify",
-               "--repeat-auto", "--log", "row.csv"});
-    ASSERT_TRUE(radios.waitForFinished(120000));
-    EXPECT_EQ(radios.exitCode(), 0);
-    // The third radio is logged once its simulator has gone: the row waits for the next.
-    for (int i = 0; i < 100 && QString::fromUtf8(ReadFileBytes(path("row.csv"))).count('\n') < 4;
-         ++i)
-        QThread::msleep(100);
+    row.start(QStringLiteral(QX7_CLI), {"write", "--port", kPort, "new.dat", "--backup", "old.dat",
+                                        "--verify", "--repeat-auto", "--log", "row.csv"});
+    QString said;
+    const QString free = "qx7-cli write: waiting for a radio on";
+    for (int radio = 1; radio <= 3; ++radio) {
+        ASSERT_TRUE(WaitForText(row, QProcess::StandardError, said, free, radio)) << said.toStdString();
+        QStringList args{"--sessions", "3", "--image", path("radio.dat")};
+        if (radio == 2)
+            args << "--store-wrongly" << QString::number(address);
+        ASSERT_FALSE(startSim(args).isEmpty());
+        ASSERT_TRUE(WaitForEnd(m_sim->Process())) << said.toStdString();
+        EXPECT_EQ(m_sim->Process().exitCode(), 0);
+    }
+    // The third radio is logged, and the row waits for the next.
+    ASSERT_TRUE(WaitForText(row, QProcess::StandardError, said, free, 4)) << said.toStdString();
     ::kill(static_cast<pid_t>(row.processId()), SIGINT);
-    ASSERT_TRUE(row.waitForFinished(20000))
-        << ReadFileBytes(path("row.csv")).toStdString() << row.readAllStandardError().toStdString()
-        << radios.readAllStandardError().toStdString();
-    const QString err = QString::fromUtf8(row.readAllStandardError());
-    EXPECT_EQ(row.exitCode(), 3) << err.toStdString(); // one radio failed
-    EXPECT_TRUE(err.contains("3 radios written, 1 failed")) << err.toStdString();
+    ASSERT_TRUE(WaitForEnd(row));
+    said += QString::fromUtf8(row.readAllStandardError());
+    EXPECT_EQ(row.exitCode(), 3) << said.toStdString(); // one radio failed
+    EXPECT_TRUE(said.contains("3 radios written, 1 failed")) << said.toStdString();
 
     const QStringList lines = QString::fromUtf8(ReadFileBytes(path("row.csv"))).split("\r\n");
     ASSERT_EQ(lines.size(), 5) << lines.join('|').toStdString(); // header, three radios, the end
     EXPECT_EQ(lines[0], "Time,Port,Model,Identity,Backup,Result");
-    const QString port = "," + path("radio") + ",8524,P8524V10,";
+    const QString port = "," + kPort + " (" + kDevice + "),8524,P8524V10,";
     EXPECT_TRUE(lines[1].contains(port + "old-001.dat,verified")) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].contains(port + "old-002.dat,differs: 1 field")) << lines[2].toStdString();
     EXPECT_TRUE(lines[3].contains(port + "old-003.dat,verified")) << lines[3].toStdString();
@@ -263,10 +260,10 @@ TEST_F(SafeWriteTest, ARowAsksForEachNextRadio) {
     row.setProcessEnvironment(env());
     row.setWorkingDirectory(m_dir.path());
     row.start(QStringLiteral(QX7_CLI),
-              {"write", "--port", path("radio"), "new.dat", "--repeat", "--log", "row.csv"});
+              {"write", "--port", kPort, "new.dat", "--repeat", "--log", "row.csv"});
     row.write("\nq\n"); // the next radio (the same simulator), then the end
     row.closeWriteChannel();
-    ASSERT_TRUE(row.waitForFinished(60000));
+    ASSERT_TRUE(WaitForEnd(row));
     const QString err = QString::fromUtf8(row.readAllStandardError());
     EXPECT_EQ(row.exitCode(), 0) << err.toStdString();
     EXPECT_EQ(err.count("Connect the next radio and press Enter"), 2) << err.toStdString();
@@ -289,7 +286,7 @@ TEST_F(SafeWriteTest, AFailedBackupWritesNothing) {
 
     // A backup that could not be kept is known before the radio is woken.
     QDir().mkdir(path("folder.dat"));
-    r = cli({"write", "--port", path("radio"), "new.dat", "--backup", "folder.dat"});
+    r = cli({"write", "--port", kPort, "new.dat", "--backup", "folder.dat"});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains("the radio was not touched")) << r.err.toStdString();
 }
@@ -305,33 +302,20 @@ QByteArray tracedBytes(const QString& trace, const QString& what) {
     return bytes;
 }
 
-/** The bytes of the simulator's log lines that start with direction. */
-QByteArray loggedBytes(const QByteArray& log, char direction) {
-    QByteArray bytes;
-    for (const QByteArray& l : log.split('\n'))
-        if (l.startsWith(direction))
-            bytes += QByteArray::fromHex(l.mid(2));
-    return bytes;
-}
-
 TEST_F(EndToEndTest, TheTraceHoldsEveryByteTheRadioSawAndSent) {
     WriteFileBytes(path("radio.dat"), fullCodeplug());
-    ASSERT_FALSE(
-        startSim({"--image", path("radio.dat"), "--link", path("radio"), "--log", path("sim.log")})
-            .isEmpty());
-    const CliResult r =
-        cli({"read", "--port", path("radio"), "-o", "read.dat", "--trace", "t.txt"});
+    ASSERT_FALSE(startSim({"--image", path("radio.dat"), "--log", path("sim.log")}).isEmpty());
+    const CliResult r = cli({"read", "--port", kPort, "-o", "read.dat", "--trace", "t.txt"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QString trace = QString::fromUtf8(ReadFileBytes(path("t.txt")));
     // The radio may still be taking in the last bytes when the tool has ended.
-    QByteArray simLog = ReadFileBytes(path("sim.log"));
-    for (int i = 0; i < 100 && loggedBytes(simLog, '<').size() < tracedBytes(trace, "sent").size();
-         ++i) {
-        QThread::msleep(30);
+    QByteArray simLog;
+    EXPECT_TRUE(WaitUntil([&] {
         simLog = ReadFileBytes(path("sim.log"));
-    }
-    EXPECT_EQ(tracedBytes(trace, "sent").toHex(' '), loggedBytes(simLog, '<').toHex(' '));
-    EXPECT_EQ(tracedBytes(trace, "received").toHex(' '), loggedBytes(simLog, '>').toHex(' '));
+        return LoggedBytes(simLog, '<').size() >= tracedBytes(trace, "sent").size();
+    }));
+    EXPECT_EQ(tracedBytes(trace, "sent").toHex(' '), LoggedBytes(simLog, '<').toHex(' '));
+    EXPECT_EQ(tracedBytes(trace, "received").toHex(' '), LoggedBytes(simLog, '>').toHex(' '));
     EXPECT_GT(tracedBytes(trace, "received").size(), 24 * 12);
     // The read's first pause, the wake-up word with its characters, the prompt and the end.
     const QStringList lines = trace.split('\n');
@@ -350,13 +334,12 @@ TEST_P(FaultMatrix, EndsAsDocumented) {
     QStringList args{"--image", path("radio.dat")};
     for (const char* a : f.sim)
         args << QString::fromLatin1(a);
-    // The radio is reached through its link, which goes with the simulator: a
-    // restart after a cut line never opens a device number that another
-    // test's simulator was given since, and a radio plugged in again comes
-    // back behind the same link.
-    args << "--link" << path("radio");
+    // The radio is reached through the test's own system, whose port is the
+    // simulator's link: a restart after a cut line never opens a device that
+    // another test's simulator was given since, and a radio plugged in again
+    // comes back behind the same port.
     ASSERT_FALSE(startSim(args).isEmpty());
-    const QString device = path("radio");
+    const QString device = kPort;
     ASSERT_EQ(cli({"new", "-o", "disk.dat"}).status, 0);
     const QByteArray before = ReadFileBytes(path("disk.dat"));
 
@@ -387,7 +370,8 @@ TEST_P(FaultMatrix, EndsAsDocumented) {
     // The port is free again at once, unless the radio hung up and took it along.
     if (!f.cut()) {
         RadioPort port;
-        const Result<QString> opened = port.OpenFor(device, PortNames(), false);
+        const Result<QString> opened =
+            port.OpenFor(device, PortNames(QString(), SystemPorts(m_system.Root())), false);
         EXPECT_TRUE(opened) << opened.error().toStdString();
     }
 }

@@ -1,76 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The port doctor against a faked system: a folder laid out like /sys, /dev,
 // /proc, /var/lock and /etc/group, and an identity of our choosing.
+#include "FakeSystem.h"
 #include "port/PortDoctor.h"
-#include "TestUtil.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace {
 
 constexpr unsigned kOtherUser = 4242;
-
-class FakeSystem {
-  public:
-    FakeSystem() {
-        // The test's own group is "dialout" here: the fake devices belong to it.
-        Write("/etc/group", QStringLiteral("root:x:9999:\ndialout:x:%1:%2\nusers:x:100:\n")
-                                .arg(::getgid())
-                                .arg(m_members)
-                                .toUtf8());
-    }
-    QString Root() const { return m_dir.path(); }
-
-    void Write(const QString& path, const QByteArray& bytes) const {
-        QDir().mkpath(QFileInfo(Root() + path).path());
-        WriteFileBytes(Root() + path, bytes);
-    }
-    void Link(const QString& path, const QString& target) const {
-        QDir().mkpath(QFileInfo(Root() + path).path());
-        QFile::link(target, Root() + path);
-    }
-    void Members(const QString& members) {
-        m_members = members;
-        Write("/etc/group",
-              QStringLiteral("dialout:x:%1:%2\n").arg(::getgid()).arg(members).toUtf8());
-    }
-
-    /** A USB device of the cable chip vendor:product at bus port busPort. */
-    void UsbDevice(const QString& busPort, const QString& vendor, const QString& product,
-                   const QString& serial = "A10K3S2L") const {
-        const QString dir = "/sys/devices/pci0000:00/usb1/" + busPort;
-        Write(dir + "/idVendor", vendor.toUtf8() + "\n");
-        Write(dir + "/idProduct", product.toUtf8() + "\n");
-        Write(dir + "/manufacturer", "FTDI\n");
-        Write(dir + "/product", "FT232R USB UART\n");
-        Write(dir + "/serial", serial.toUtf8() + "\n");
-        QDir().mkpath(Root() + dir + "/" + busPort + ":1.0");
-        Link("/sys/bus/usb/devices/" + busPort, Root() + dir);
-    }
-    /** A serial port tty of the USB device at busPort, with its device node of mode. */
-    void Port(const QString& busPort, const QString& tty, QFile::Permissions mode) const {
-        const QString dir =
-            "/sys/devices/pci0000:00/usb1/" + busPort + "/" + busPort + ":1.0/" + tty;
-        QDir().mkpath(Root() + dir + "/tty/" + tty);
-        Link("/sys/class/tty/" + tty + "/device", Root() + dir);
-        Write("/dev/" + tty, "");
-        QFile::setPermissions(Root() + "/dev/" + tty, mode);
-    }
-    void Process(int pid, const QString& name, const QString& openDevice = {}) const {
-        Write(QStringLiteral("/proc/%1/comm").arg(pid), name.toUtf8() + "\n");
-        if (!openDevice.isEmpty())
-            Link(QStringLiteral("/proc/%1/fd/3").arg(pid), openDevice);
-    }
-
-  private:
-    QTemporaryDir m_dir;
-    QString m_members;
-};
 
 const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 const QFile::Permissions kGroupToo = kOwnerOnly | QFile::ReadGroup | QFile::WriteGroup;
@@ -98,7 +36,7 @@ TEST_P(Diagnoses, NameEachProblemWithItsFix) {
     FakeSystem system;
     c.setUp(system);
     const SystemPorts ports(system.Root());
-    const PortDoctor doctor(ports, c.identity, PortNames());
+    const PortDoctor doctor(ports, c.identity, PortNames(QString(), ports));
     const auto findings = doctor.Diagnose();
     std::string all;
     for (const auto& f : findings)
@@ -189,7 +127,7 @@ TEST(PortDoctorTest, ThePortsShowTheirAdapters) {
     EXPECT_EQ(adapter->Describe(), "FTDI FT232R USB UART (1a86:7523, serial 5A7B)");
     EXPECT_FALSE(ports.AdapterOf("/dev/ttyS0"));
 
-    const PortDoctor doctor(ports, Tester(), PortNames());
+    const PortDoctor doctor(ports, Tester(), PortNames(QString(), ports));
     const QString report = doctor.Report();
     EXPECT_TRUE(report.contains("  COM103  /dev/ttyUSB2  FTDI FT232R USB UART (0403:6001, serial "
                                 "A10K3S2L)  permission denied\n"))

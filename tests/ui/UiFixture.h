@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "TestUtil.h"
-#include "TfMainFrm.h"
-#include "app/AppContext.h"
+#include "FakeSystem.h"
+#include "QtTestMain.h"
 #include "ScriptedFileDialogs.h"
 #include "ScriptedPrompter.h"
+#include "TestUtil.h"
+#include "TfMainFrm.h"
+#include "Waits.h"
+#include "app/AppContext.h"
 #include "channels/ChannelEditing.h"
 
 #include <QApplication>
@@ -17,6 +20,10 @@
 
 #include <functional>
 #include <memory>
+
+/** QTRY_VERIFY and QTRY_COMPARE that wait for their event until a hang is certain (kHangGuard). */
+#define QX7_TRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, kHangGuardMs)
+#define QX7_TRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, kHangGuardMs)
 
 /** A temporary application directory, optionally with the shipped language files. */
 class TempHome {
@@ -58,16 +65,21 @@ inline std::shared_ptr<QString> WhenModal(std::function<void(QWidget*)> action) 
     return seen;
 }
 
-/** A started program in a temporary directory, its main window shown. */
+/**
+ * A started program in a temporary directory, its main window shown, looking
+ * at a system of its own: one without a serial port, unless the test makes one
+ * there before (system.SerialPort()).
+ */
 struct RunningProgram {
     explicit RunningProgram(bool languageFiles = false, const QByteArray& settings = {})
         : home(languageFiles) {
         if (!settings.isEmpty())
             home.write("SysInfo.Ini", settings);
         ctx = std::make_unique<AppContext>(home.path());
+        ctx->all().SystemRoot = system.Root();
         window = std::make_unique<TfMainFrm>(*ctx, prompter, dialogs);
         window->show();
-        exposed = QTest::qWaitForWindowExposed(window.get());
+        exposed = QTest::qWaitForWindowExposed(window.get(), kHangGuardMs);
     }
     ~RunningProgram() {
         if (window && window->isVisible()) {
@@ -81,6 +93,7 @@ struct RunningProgram {
                                        rx);
     }
     TempHome home;
+    FakeSystem system;
     std::unique_ptr<AppContext> ctx;
     ScriptedPrompter prompter;
     ScriptedFileDialogs dialogs;

@@ -103,6 +103,8 @@ class AccessibilityTest : public QObject {
                 QTest::newRow(qPrintable(QString("%1, %2").arg(c.name, language)))
                     << c.tag << language;
     }
+    // The program looks at a system without a serial port: the port dialog's list is empty and
+    // has its name from its label all the same; the read and write dialogs meet no port.
     void everyDialogNamesItsControlsAndTabsInOrder() {
         QFETCH(int, command);
         QFETCH(QString, language);
@@ -117,7 +119,7 @@ class AccessibilityTest : public QObject {
             dialog->close();
         });
         p.window->RunCommand(command);
-        QTRY_VERIFY(!seen->isEmpty());
+        QX7_TRY_VERIFY(!seen->isEmpty());
         QVERIFY2(missing.isEmpty(), qPrintable("without a name: " + missing.join(", ")));
         QVERIFY2(order.isEmpty(), qPrintable(order));
     }
@@ -199,5 +201,5 @@ class AccessibilityTest : public QObject {
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+QX7_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

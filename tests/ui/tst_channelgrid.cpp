@@ -28,7 +28,7 @@ class ChannelGridTest : public QObject {
             window.resize(900, 600);
             window.FormShow();
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, kHangGuardMs));
         }
         /** Types text into a frequency cell through the grid's in-place editor. */
         void type(int row, int col, const QString& text) {
@@ -262,7 +262,7 @@ class ChannelGridTest : public QObject {
         t.window.SelectCell(9, Col::ColDecode);
         auto seen = WhenModal([](QWidget* modal) {
             // The keys go where the picker puts the focus, once it is the active window.
-            QVERIFY(QTest::qWaitForWindowActive(modal));
+            QVERIFY(QTest::qWaitForWindowActive(modal, kHangGuardMs));
             QWidget* grid = modal->focusWidget();
             QVERIFY(grid);
             QTest::keyClick(grid, Qt::Key_Down);
@@ -292,5 +292,5 @@ class ChannelGridTest : public QObject {
     }
 };
 
-QTEST_MAIN(ChannelGridTest)
+QX7_TEST_MAIN(ChannelGridTest)
 #include "tst_channelgrid.moc"

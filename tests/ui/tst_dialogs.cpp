@@ -69,7 +69,7 @@ class DialogsTest : public QObject {
         {
             TfToneOption picker(ctx);
             picker.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&picker));
+            QVERIFY(QTest::qWaitForWindowExposed(&picker, kHangGuardMs));
             QCOMPARE(QApplication::focusWidget(), picker.Page(0)); // on the first value
             QTest::keyClick(picker.Page(0), Qt::Key_Down);
             QTest::keyClick(picker.Page(0), Qt::Key_Left); // an index: Enter does nothing
@@ -82,7 +82,7 @@ class DialogsTest : public QObject {
         }
         TfToneOption picker(ctx);
         picker.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(QTest::qWaitForWindowExposed(&picker, kHangGuardMs));
         auto* ctcss = picker.findChild<QRadioButton*>("rCTCSS");
         ctcss->setFocus();
         QTest::keyClick(ctcss, Qt::Key_Right);
@@ -155,7 +155,7 @@ class DialogsTest : public QObject {
 
         TfFrmAbout box(ctx);
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, kHangGuardMs));
         QCOMPARE(box.Memo()->verticalScrollBar()->value(), 0); // opens on its first line
         QVERIFY(box.Memo()->height() >= 4 * box.Memo()->fontMetrics().lineSpacing());
     }
@@ -211,7 +211,7 @@ class DialogsTest : public QObject {
         QCOMPARE(box.Memo()->toPlainText().split('\n'),
                  QStringList({"Seven", "Eight", "", "Nine"}));
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, kHangGuardMs));
         QTest::mouseClick(box.findChild<QLabel*>("ImApp"), Qt::LeftButton);
         QTest::mouseClick(box.Memo()->viewport(), Qt::LeftButton);
         QVERIFY(box.isVisible()); // the icon and the memo do nothing
@@ -220,5 +220,5 @@ class DialogsTest : public QObject {
     }
 };
 
-QTEST_MAIN(DialogsTest)
+QX7_TEST_MAIN(DialogsTest)
 #include "tst_dialogs.moc"

@@ -166,7 +166,7 @@ class EditDialogsTest : public QObject {
         Codeplug c;
         TfBInfoEdit dialog(c.ctx, c.store, c.prompter, 4);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kHangGuardMs));
         QVERIFY(!dialog.MainPanel()->isEnabled());
         QVERIFY(dialog.Receive()->text().isEmpty());
         QVERIFY(!c.ctx.all().Changed);
@@ -211,7 +211,7 @@ class EditDialogsTest : public QObject {
         {
             TfBBatchEdit dialog(c.ctx, c.store, c.prompter);
             dialog.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog, kHangGuardMs));
             enter(dialog.findChild<FrequencyEdit*>("eReceive"), "450");
             enter(dialog.findChild<FrequencyEdit*>("eSend"), "455");
             QTest::keyClick(dialog.findChild<ToneComboBox*>("cbQT"), Qt::Key_Return);
@@ -228,7 +228,7 @@ class EditDialogsTest : public QObject {
         }
         TfBInfoEdit dialog(c.ctx, c.store, c.prompter, 3);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kHangGuardMs));
         enter(dialog.Receive(), "460");
         enter(dialog.Send(), "465");
         QVERIFY(dialog.isVisible());
@@ -240,7 +240,7 @@ class EditDialogsTest : public QObject {
         Codeplug c;
         TfBBatchEdit dialog(c.ctx, c.store, c.prompter);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kHangGuardMs));
         dialog.findChild<QRadioButton*>("rOne")->setChecked(true);
         QCOMPARE(dialog.findChild<QLabel*>("Label4")->buddy(),
                  dialog.findChild<QSpinBox*>("seFrom"));
@@ -257,7 +257,7 @@ class EditDialogsTest : public QObject {
         c.store.SetChannelRow(2, v);
         TfBInfoEdit dialog(c.ctx, c.store, c.prompter, 2);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kHangGuardMs));
         enter(dialog.Receive(), "1.2.3");
         QCOMPARE(c.prompter.Log().last().text, c.ctx.texts().ErrRange);
         QCOMPARE(dialog.Receive()->text(), QString("451.00000")); // shows what the table holds
@@ -355,5 +355,5 @@ class EditDialogsTest : public QObject {
     }
 };
 
-QTEST_MAIN(EditDialogsTest)
+QX7_TEST_MAIN(EditDialogsTest)
 #include "tst_editdialogs.moc"

@@ -165,9 +165,9 @@ class MainWindowTest : public QObject {
             seen = WhenModal([](QWidget* modal) { modal->close(); });
         p.prompter.SetFallback(Prompt::kNo, Prompt::kCancel); // Exit: No, the program stays
         QTest::keySequence(focus, action->shortcut());
-        QTRY_COMPARE(triggered.count(), 1);
+        QX7_TRY_COMPARE(triggered.count(), 1);
         if (seen)
-            QTRY_VERIFY(!seen->isEmpty());
+            QX7_TRY_VERIFY(!seen->isEmpty());
         QVERIFY(p.window->isVisible());
     }
 
@@ -225,7 +225,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.Item("Undo")->text(), QString("&Undo Move Up"));
         // The offscreen platform gives the activation back to no window once a popup closes.
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, kHangGuardMs));
         grid->setFocus();
         QTest::keySequence(grid, QKeySequence("Ctrl+Z"));
         QCOMPARE(rx(2), QString("452.00000"));
@@ -286,14 +286,14 @@ class MainWindowTest : public QObject {
             });
             auto* list = dialog->findChild<QListWidget*>("lbPlanList");
             QVERIFY(list);
-            QTRY_VERIFY(list->hasFocus()); // once the dialog is active, on a loaded machine too
+            QX7_TRY_VERIFY(list->hasFocus()); // once the dialog is active, on a loaded machine too
             QCOMPARE(list->currentItem()->text(), QString("PMR446"));
             QVERIFY(dialog->findChild<QLabel*>("lAbout")->text().startsWith(
                 "For model 8524, band 440 - 480MHz.\nLicence-free 446 MHz"));
             QTest::keyClick(list, Qt::Key_Return);
         });
         p.window->RunCommand(54);
-        QTRY_VERIFY(!seen->isEmpty());
+        QX7_TRY_VERIFY(!seen->isEmpty());
         QCOMPARE(p.ctx->all().BandText, QString("440 - 480MHz"));
         QCOMPARE(p.window->Store().CellText(1, Col::ColRx), QString("446.00625"));
         QCOMPARE(p.window->Store().CellText(16, Col::ColRx), QString("446.19375"));
@@ -350,9 +350,9 @@ class MainWindowTest : public QObject {
         QVERIFY(editor);
         QTest::keyClicks(editor, "455");
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(w.Store().CellText(2, Col::ColRx), QString("455.00000"));
+        QX7_TRY_COMPARE(w.Store().CellText(2, Col::ColRx), QString("455.00000"));
         const QString name = p.ctx->texts().Channel + " 2 RX Frequency";
-        QTRY_COMPARE(undo->text(), "&Undo " + name);
+        QX7_TRY_COMPARE(undo->text(), "&Undo " + name);
         QCOMPARE(w.windowTitle(), QString("QX7*"));
 
         // Import CSV: a command's step, named by its menu item.
@@ -604,5 +604,5 @@ class MainWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+QX7_TEST_MAIN(MainWindowTest)
 #include "tst_mainwindow.moc"

@@ -222,5 +222,5 @@ class PrintingTest : public QObject {
     }
 };
 
-QTEST_MAIN(PrintingTest)
+QX7_TEST_MAIN(PrintingTest)
 #include "tst_printing.moc"

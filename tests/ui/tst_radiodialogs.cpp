@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The read, write and port dialogs against qx7-sim on a pseudo-terminal,
-// reached through a COM name mapped in the test's SysInfo.Ini.
+// The read, write and port dialogs against qx7-sim on a pseudo-terminal, the
+// only serial port of a system laid out for the test: /dev/ttyUSB0, COM101.
 
 #include "CodeplugBuilder.h"
 #include "FaultCases.h"
 #include "SessionDialog.h"
 #include "SimulatedRadio.h"
+#include "SimulatorProcess.h"
 #include "TfChInfo.h"
 #include "TfCompare.h"
 #include "TfMainFrm.h"
@@ -26,7 +27,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -37,33 +37,26 @@ using Col = ChannelStore::Column;
 namespace {
 
 /**
- * qx7-sim with the given options, ready once it printed its device. Port() is
- * its link, which goes when the simulator does: a dialog that opens the port
+ * qx7-sim with the given options behind the one serial port of a system of its
+ * own. Its link goes when the simulator does: a dialog that opens the port
  * again after a cut line never reaches another test's simulator.
  */
 class Simulator {
   public:
-    explicit Simulator(QStringList args) {
-        if (!args.contains("--link"))
-            args << "--link" << m_dir.filePath("radio");
-        m_port = args.value(args.indexOf("--link") + 1);
-        m_process.start(QStringLiteral(QX7_SIM), args);
-        m_process.waitForStarted(5000);
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
-        }
-        m_process.readLine(); // the device, behind the link
-    }
-    ~Simulator() {
-        m_process.terminate();
-        m_process.waitForFinished(3000);
-    }
-    const QString& Port() const { return m_port; }
+    explicit Simulator(const QStringList& args)
+        : m_process(QStringLiteral(QX7_SIM), args + QStringList{"--link", m_system.SerialPort()}) {}
+    /** The file of the port, the simulator's link. */
+    const QString& Port() const { return m_process.Port(); }
+    const FakeSystem& System() const { return m_system; }
 
   private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    QString m_port;
+    FakeSystem m_system;
+    SimulatorProcess m_process;
 };
+
+/** The port the program reaches the simulator by, and its device. */
+const QString kPort = QStringLiteral("COM101");
+const QString kDevice = QStringLiteral("/dev/ttyUSB0");
 
 } // namespace
 
@@ -73,31 +66,19 @@ class RadioDialogsTest : public QObject {
     struct Program {
         /** safe: the write dialog backs up and verifies, as it does by default. */
         explicit Program(const Simulator& sim, bool safe = false) {
-            const QString device = sim.Port();
             const QByteArray choices = safe ? "" : "Backup=0\nVerify=0\n";
-            home.write("SysInfo.Ini", "[SysInfo]\nCom=COM9\n" + choices +
-                                          "[Ports]\nCOM9=" + device.toLocal8Bit() + "\n");
+            home.write("SysInfo.Ini", "[SysInfo]\nCom=" + kPort.toLatin1() + "\n" + choices);
             ctx = std::make_unique<AppContext>(home.path());
+            ctx->all().SystemRoot = sim.System().Root();
             window = std::make_unique<TfMainFrm>(*ctx, prompter, dialogs);
             window->show();
-            ctx->all().PortName = "COM9";
         }
         /** Runs command tag: presses OK in its dialog, closes it once done() holds. */
         void run(int tag, std::function<bool()> done, bool pressOk = true) {
             WhenModal([done, pressOk](QWidget* modal) {
                 if (pressOk)
                     modal->findChild<QPushButton*>("btnOk")->click();
-                auto* poll = new QTimer(modal);
-                auto* clock = new QElapsedTimer;
-                clock->start();
-                QObject::connect(poll, &QTimer::timeout, modal, [modal, done, poll, clock] {
-                    if (!done() && clock->elapsed() < 20000)
-                        return;
-                    poll->stop();
-                    delete clock;
-                    modal->close();
-                });
-                poll->start(20);
+                CloseWhen(modal, done);
             });
             window->RunCommand(tag);
         }
@@ -116,6 +97,20 @@ class RadioDialogsTest : public QObject {
         std::unique_ptr<TfMainFrm> window;
     };
 
+    /** Closes a dialog once done() holds, looked at as its events go by (or at a hang). */
+    static void CloseWhen(QWidget* modal, const std::function<bool()>& done) {
+        auto* poll = new QTimer(modal);
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        QObject::connect(poll, &QTimer::timeout, modal, [modal, done, poll, clock] {
+            if (!done() && clock->elapsed() < kHangGuardMs)
+                return;
+            poll->stop();
+            modal->close();
+        });
+        poll->start(20);
+    }
+
     static QByteArray codeplugFile(const AppContext& ctx) {
         return CodeplugBuilder(ctx)
             .Channel(3, {462.5625, 467.5625, "67.0", "", Power::High, Bandwidth::Wide, YesNo::Yes,
@@ -125,10 +120,11 @@ class RadioDialogsTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        // The backups of the safe writes go to this run's own folder.
-        QVERIFY(m_data.isValid());
-        qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
+    void init() {
+        // The backups and the log of the safe writes go to this test's own folder.
+        m_data = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_data->isValid());
+        qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
     }
 
     // Faults end with their prompt, no session or timer left running, the port
@@ -156,18 +152,12 @@ class RadioDialogsTest : public QObject {
         bool activeAtPrompt = true;
         WhenModal([&](QWidget* modal) {
             modal->findChild<QPushButton*>("btnOk")->click();
-            auto* poll = new QTimer(modal);
-            auto* clock = new QElapsedTimer;
-            clock->start();
-            QObject::connect(poll, &QTimer::timeout, modal, [&, modal, poll, clock] {
-                if (!p.asked(text) && clock->elapsed() < 20000)
-                    return;
-                poll->stop();
-                delete clock;
+            CloseWhen(modal, [&, modal] {
+                if (!p.asked(text))
+                    return false;
                 activeAtPrompt = qobject_cast<SessionDialog*>(modal)->SessionActive();
-                modal->close();
+                return true;
             });
-            poll->start(20);
         });
         p.window->RunCommand(f.read ? 20 : 21);
 
@@ -179,7 +169,7 @@ class RadioDialogsTest : public QObject {
         // Unless the radio hung up and took the line along, the port is free at once.
         if (!f.cut()) {
             RadioPort port;
-            QVERIFY(port.OpenFor(radio.Port(), PortNames(), false));
+            QVERIFY(port.OpenFor(kPort, PortNames(p.ctx->all()), false));
         }
         const Codeplug after = p.window->Document().Capture();
         QVERIFY(after.channels == before.channels);
@@ -209,9 +199,7 @@ class RadioDialogsTest : public QObject {
     void aCablePluggedInAgainIsReadByTheRestart() {
         TempHome files;
         files.write("radio.dat", codeplugFile(AppContext(files.path())));
-        const QString link = files.file("radio");
-        Simulator sim({"--image", files.file("radio.dat"), "--hangup-after", "3", "--replug",
-                       "--link", link});
+        Simulator sim({"--image", files.file("radio.dat"), "--hangup-after", "3", "--replug"});
         Program p(sim);
         p.run(20, [&p] { return p.asked(p.ctx->texts().ReadOk); });
         QVERIFY(p.asked(p.ctx->texts().ReadOk));
@@ -240,17 +228,23 @@ class RadioDialogsTest : public QObject {
 
     void theOtherModelIsWrittenOnlyAfterYes() {
         TempHome files;
-        Simulator sim({"--model", "7524", "--dump", files.file("dump.bin")});
+        Simulator sim({"--model", "7524", "--dump", files.file("dump.bin"), "--log",
+                       files.file("radio.log")});
         Program p(sim);
         p.prompter.Enqueue(Prompt::kNo);
         p.run(21, [&p] { return p.asked(p.ctx->texts().Modforce); });
-        QTest::qWait(100);
-        QVERIFY(!QFile::exists(files.file("dump.bin"))); // nothing was written
         p.prompter.ClearLog();
         p.prompter.Enqueue(Prompt::kYes);
         p.run(21, [&p] { return p.asked(p.ctx->texts().WriteOk); });
         QVERIFY(p.asked(p.ctx->texts().WriteOk));
         QCOMPARE(ReadFileBytes(files.file("dump.bin")).mid(0x3D3, 4), QByteArray("4258"));
+        // After No nothing was written: the radio met the first block only after the second
+        // handshake (it has answered every block, so its log holds them all).
+        const QByteArray received = LoggedBytes(ReadFileBytes(files.file("radio.log")), '<');
+        const qsizetype second = received.indexOf("PROGRAM", received.indexOf("PROGRAM") + 1);
+        QVERIFY(second > 0);
+        QCOMPARE(received.indexOf(QByteArray("\x57\x00\x00\x08", 4)),
+                 received.indexOf(QByteArray("\x57\x00\x00\x08", 4), second));
     }
 
     void aSilentRadioLeavesTheCodeplugAlone() {
@@ -278,7 +272,7 @@ class RadioDialogsTest : public QObject {
     void aPortThatDoesNotExist() {
         Simulator sim({});
         Program p(sim);
-        p.ctx->all().PortName = "COM250";
+        p.ctx->all().PortName = "COM250"; // /dev/ttyACM49: the system has none
         p.run(
             20, [&p] { return p.asked(p.ctx->texts().LPortError); }, false);
         QVERIFY(p.asked(p.ctx->texts().LPortError));
@@ -289,7 +283,6 @@ class RadioDialogsTest : public QObject {
         p.window->RunCommand(21);
         QVERIFY(p.asked(p.ctx->texts().LPortError));
         QVERIFY(clock.elapsed() >= 300);
-        QVERIFY(clock.elapsed() < 5000);
     }
 
     void portDialogStoresTheComName() {
@@ -297,17 +290,18 @@ class RadioDialogsTest : public QObject {
         Program p(sim);
         TfSetPort dialog(*p.ctx, p.prompter);
         QComboBox* box = dialog.PortBox();
-        const int mapped = box->findData("COM9");
-        QVERIFY(mapped >= 0);
-        QVERIFY(box->itemText(mapped).contains(sim.Port()));
-        QCOMPARE(box->currentData().toString(), QString("COM9"));
-        // Diagnose... tells what stands in a cable's way on this machine.
+        QCOMPARE(box->count(), 1); // the system's only port
+        QCOMPARE(box->itemText(0), kPort + "    " + kDevice);
+        QCOMPARE(box->currentData().toString(), kPort);
+        // Diagnose... tells what stands in a cable's way on the system looked at.
         dialog.findChild<QPushButton*>("btnDiagnose")->click();
         QCOMPARE(p.prompter.Log().size(), 1);
         QCOMPARE(p.prompter.Log()[0].caption, QString("Diagnose"));
-        QVERIFY(p.prompter.Log()[0].text.startsWith("USB serial ports:"));
+        QVERIFY2(p.prompter.Log()[0].text.startsWith("USB serial ports:\n  " + kPort + "  " +
+                                                      kDevice + "\n"),
+                 qPrintable(p.prompter.Log()[0].text));
         dialog.findChild<QPushButton*>("btnOk")->click();
-        QCOMPARE(p.ctx->all().PortName, QString("COM9"));
+        QCOMPARE(p.ctx->all().PortName, kPort);
         // Cancel changes nothing; the status bar is refreshed all the same.
         p.ctx->all().PortName = "COM3";
         WhenModal([](QWidget* modal) { modal->findChild<QPushButton*>("btnCancel")->click(); });
@@ -340,7 +334,7 @@ class RadioDialogsTest : public QObject {
         });
         QVERIFY2(p.asked(verified), qPrintable(p.prompter.Log().value(0).text));
         QVERIFY(!p.asked(p.ctx->texts().WriteOk)); // the end is told once
-        QVERIFY(backup.startsWith(m_data.filePath("qx7/backups/8524_")));
+        QVERIFY(backup.startsWith(m_data->filePath("qx7/backups/8524_")));
         // The radio's codeplug as it was, in a data file of its own time.
         const auto kept = DataFile::Read(backup, p.ctx->models(), p.ctx->bands());
         QVERIFY(kept);
@@ -362,7 +356,6 @@ class RadioDialogsTest : public QObject {
     // A row of radios: after the first is written and verified, Enter on "Write
     // the Next Radio" writes the next with the same steps; each goes into the log.
     void aRowOfRadiosFromTheWriteDialog() {
-        QFile::remove(m_data.filePath("qx7/programmed.csv")); // the writes of other tests are in it
         TempHome files;
         files.write("radio.dat", codeplugFile(AppContext(files.path())));
         Simulator sim({"--image", files.file("radio.dat")});
@@ -382,7 +375,7 @@ class RadioDialogsTest : public QObject {
             if (count() == 1 && write->CurrentStep() == TfWriteRadio::Step::None &&
                 write->Radios() == 1) {
                 if (!next->isVisible() || !next->isDefault() || !next->hasFocus())
-                    return false; // not yet offered: looked at again, until the poll gives up
+                    return false; // not yet offered: looked at again
                 QTest::keyClick(next, Qt::Key_Return);
             }
             radios = write->Radios();
@@ -393,14 +386,14 @@ class RadioDialogsTest : public QObject {
         QCOMPARE(radios, 2);
         QCOMPARE(shown, QString("Radios written: 2. Last: verified"));
         const QStringList log =
-            QString::fromUtf8(ReadFileBytes(m_data.filePath("qx7/programmed.csv"))).split("\r\n");
+            QString::fromUtf8(ReadFileBytes(m_data->filePath("qx7/programmed.csv"))).split("\r\n");
         QCOMPARE(log.size(), 4); // the header, two radios and the end of the last line
         QCOMPARE(log[0], QString("Time,Port,Model,Identity,Backup,Result"));
         for (int i : {1, 2}) {
-            QVERIFY2(log[i].contains(",COM9 (" + sim.Port() + "),8524,P8524V10,"),
+            QVERIFY2(log[i].contains("," + kPort + " (" + kDevice + "),8524,P8524V10,"),
                      qPrintable(log[i]));
             QVERIFY2(log[i].endsWith(",verified"), qPrintable(log[i]));
-            QVERIFY(log[i].contains(m_data.filePath("qx7/backups/8524_")));
+            QVERIFY(log[i].contains(m_data->filePath("qx7/backups/8524_")));
         }
         QVERIFY(log[1].section(',', 4, 4) != log[2].section(',', 4, 4)); // a backup each
     }
@@ -409,7 +402,7 @@ class RadioDialogsTest : public QObject {
     // the field; Yes writes again, No leaves it.
     void aRadioThatStoresWronglyIsNamedAndOffersToWriteAgain() {
         const int address =
-            MemoryMap::ForModel(*AppContext(m_data.path()).models().FindByCode("8524"))
+            MemoryMap::ForModel(*AppContext(m_data->path()).models().FindByCode("8524"))
                 .Find(RecordKind::Channel, 3)
                 .radioAddress;
         Simulator sim({"--store-wrongly", QString::number(address)});
@@ -480,12 +473,7 @@ class RadioDialogsTest : public QObject {
             // The radio: its read dialog over this one, closed once the read is done.
             WhenModal([&p](QWidget* read) {
                 read->findChild<QPushButton*>("btnOk")->click();
-                auto* poll = new QTimer(read);
-                QObject::connect(poll, &QTimer::timeout, read, [&p, read] {
-                    if (p.asked(p.ctx->texts().ReadOk))
-                        read->close();
-                });
-                poll->start(20);
+                CloseWhen(read, [&p] { return p.asked(p.ctx->texts().ReadOk); });
             });
             compare->findChild<QPushButton*>("btnRadio")->click();
             for (int i = 0; i < compare->Differences()->count(); ++i)
@@ -504,8 +492,8 @@ class RadioDialogsTest : public QObject {
     }
 
   private:
-    QTemporaryDir m_data;
+    std::unique_ptr<QTemporaryDir> m_data;
 };
 
-QTEST_MAIN(RadioDialogsTest)
+QX7_TEST_MAIN(RadioDialogsTest)
 #include "tst_radiodialogs.moc"

@@ -162,5 +162,5 @@ class TranslationTest : public QObject {
     }
 };
 
-QTEST_MAIN(TranslationTest)
+QX7_TEST_MAIN(TranslationTest)
 #include "tst_translation.moc"

@@ -6,7 +6,6 @@
 #include "app/AppContext.h"
 #include "app/FileDialogs.h"
 #include "app/SafeFile.h"
-#include "app/Settings.h"
 #include "port/PortNames.h"
 
 #include <QHBoxLayout>
@@ -56,7 +55,7 @@ void SessionDialog::Translate() {
 bool SessionDialog::OpenPort(bool flush) {
     m_flushOnOpen = flush;
     const Result<QString> opened =
-        m_port.OpenFor(m_ctx.all().PortName, PortNames(SettingsReadPath(m_ctx.all())), flush);
+        m_port.OpenFor(m_ctx.all().PortName, PortNames(m_ctx.all()), flush);
     if (opened)
         return true;
     // Lack of permission has a fix the user can apply; every other failure is LPortError.

@@ -6,7 +6,6 @@
 #include "Tags.h"
 #include "app/AppContext.h"
 #include "app/Prompter.h"
-#include "app/Settings.h"
 #include "port/PortDoctor.h"
 #include "port/PortNames.h"
 
@@ -25,6 +24,7 @@ TfSetPort::TfSetPort(AppContext& ctx, Prompter& prompter, QWidget* parent)
     m_box->setObjectName("cbCom");
     Tags::Set(m_box, Tags::kNeverTranslate);
     m_box->setMinimumWidth(260);
+    label->setBuddy(m_box); // the list has its name whatever it holds
     QPushButton* ok = nullptr;
     QHBoxLayout* buttons = DialogParts::OkCancel(this, &ok);
     auto* diagnose = new QPushButton(QStringLiteral("&Diagnose..."), this);
@@ -44,7 +44,7 @@ TfSetPort::TfSetPort(AppContext& ctx, Prompter& prompter, QWidget* parent)
     if (ctx.all().LanguageIndex > 0)
         TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, true);
     // Each port shows the device behind it; the name alone is stored.
-    for (const PortNames::Port& p : PortNames(SettingsReadPath(ctx.all())).ListPorts())
+    for (const PortNames::Port& p : PortNames(ctx.all()).ListPorts())
         m_box->addItem(
             QStringLiteral("%1    %2%3")
                 .arg(p.name, p.device,
@@ -58,8 +58,8 @@ TfSetPort::TfSetPort(AppContext& ctx, Prompter& prompter, QWidget* parent)
 }
 
 void TfSetPort::Diagnose() {
-    const SystemPorts system;
-    const PortDoctor doctor(system, Identity::Current(), PortNames(SettingsReadPath(m_ctx.all())));
+    const PortNames names(m_ctx.all());
+    const PortDoctor doctor(names.System(), Identity::Current(), names);
     m_prompter.ShowPrompt(DialogParts::PlainCaption(findChild<QPushButton*>("btnDiagnose")->text()),
                           doctor.Report().trimmed(), Prompt::kInfo);
 }

@@ -196,7 +196,7 @@ void TfWriteRadio::finish(const QString& status, const QString& result) {
         !m_read->Identity().isEmpty() ? m_read->Identity() : m_write->Identity();
     ProgrammedRadio radio;
     radio.time = QDateTime::currentDateTime();
-    radio.port = PortNames(SettingsReadPath(m_ctx.all())).Described(m_ctx.all().PortName);
+    radio.port = PortNames(m_ctx.all()).Described(m_ctx.all().PortName);
     radio.identity = identity;
     radio.modelCode = RadioSession::ModelCodeOf(identity);
     radio.backup = m_backupFile;

@@ -289,7 +289,7 @@ void TfMainFrm::FormShow() {
     Item("nLanguage")->setVisible(all.LanguageChoice);
     m_ctx.SelectFirstModel();
     QStringList ports;
-    for (const PortNames::Port& p : PortNames(SettingsReadPath(all)).ListPorts())
+    for (const PortNames::Port& p : PortNames(all).ListPorts())
         if (!p.inUse)
             ports << p.name; // the ports that can be opened now
     all.PortName = all.PortName.toUpper();
