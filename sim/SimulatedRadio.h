@@ -49,6 +49,13 @@ class SimulatedRadio {
     const QByteArray& Image() const { return m_image; }
     /** Data commands ("R", "W", "Y") received so far. */
     int Commands() const { return m_commands; }
+    /** Other faults from now on, counted afresh: a radio that misbehaves in one session only. */
+    void SetFaults(Faults faults) {
+        m_faults = std::move(faults);
+        m_commands = 0;
+        m_state = State::Idle;
+        m_command.clear();
+    }
 
     Reply Receive(const QByteArray& bytes);
     /**

@@ -164,9 +164,28 @@ bool CodeplugDocument::OpenDataFile(const QString& path) {
     }
     m_fileName = path;
     Apply(read->codeplug);
+    keepSource(read->records);
     m_ctx.all().Changed = false;
     ResetHistory();
     return true;
+}
+
+void CodeplugDocument::keepSource(const std::vector<std::pair<MapEntry, Record>>& records) {
+    m_source.reset();
+    Source source;
+    source.model = m_ctx.all().CurrentModel;
+    try {
+        for (const auto& [entry, record] :
+             RecordEncoder(Capture(), m_ctx.bands(), RecordEncoder::Target::Radio).WriteRecords())
+            source.encoded[entry.radioAddress] = record;
+    } catch (const CodecError&) {
+        return; // a codeplug that cannot be written keeps nothing to write as it came
+    }
+    // Record 0 goes to the radio blank whatever the source held.
+    for (const auto& [entry, record] : records)
+        if (entry.radioAddress > 0 && entry.kind != RecordKind::Header)
+            source.raw[entry.radioAddress] = record;
+    m_source = std::move(source);
 }
 
 bool CodeplugDocument::NewCodeplug() {
@@ -178,6 +197,7 @@ bool CodeplugDocument::NewCodeplug() {
 }
 
 void CodeplugDocument::emptyCodeplug() {
+    m_source.reset();
     m_ctx.ResetCodeplug();
     m_store.ResetRows(m_ctx.all().ChannelCount);
     m_fileName.clear();
@@ -413,10 +433,19 @@ std::vector<std::pair<MapEntry, Record>> CodeplugDocument::RadioRecords() {
     auto records = encoder.WriteRecords();
     m_ctx.all().UsedBits = encoder.UsedBits();
     m_ctx.all().ScanBits = encoder.ScanBits();
+    if (m_source && m_source->model == cp.model)
+        for (auto& [entry, record] : records) {
+            const auto raw = m_source->raw.find(entry.radioAddress);
+            const auto encoded = m_source->encoded.find(entry.radioAddress);
+            if (raw != m_source->raw.end() && encoded != m_source->encoded.end() &&
+                encoded->second == record)
+                record = raw->second; // unchanged since it came: as it came
+        }
     return records;
 }
 
-void CodeplugDocument::ApplyRead(const Codeplug& cp) {
+void CodeplugDocument::ApplyRead(const Codeplug& cp,
+                                 const std::vector<std::pair<MapEntry, Record>>& records) {
     TALL& all = m_ctx.all();
     SelectModel(all, *cp.model);
     all.ModelCode = cp.modelCode;
@@ -427,6 +456,7 @@ void CodeplugDocument::ApplyRead(const Codeplug& cp) {
     for (size_t i = 0; i < m_staging.size() && i < cp.channels.size(); ++i)
         m_staging[i] = cp.channels[i];
     CopyReadChannels();
+    keepSource(records);
 }
 
 void CodeplugDocument::ResetStaging() {

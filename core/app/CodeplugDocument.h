@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -180,14 +181,20 @@ class CodeplugDocument {
     /**
      * The records a write sends, in sending order, encoded from the channel
      * table and the records; rebuilds UsedBits and ScanBits. Throws CodecError.
+     * A record the user has not changed since the codeplug was opened or read
+     * goes as it came, byte for byte, values the windows cannot show included
+     * (a blank band, a setting out of its list): a backup written back gives
+     * the radio what it held.
      */
     std::vector<std::pair<MapEntry, Record>> RadioRecords();
 
     /**
      * A completed read: the radio's model, band, settings and message become
-     * current and its channels fill the channel table (CopyReadChannels).
+     * current and its channels fill the channel table (CopyReadChannels); the
+     * records as the radio gave them, when given, are what RadioRecords keeps.
      */
-    void ApplyRead(const Codeplug& codeplug);
+    void ApplyRead(const Codeplug& codeplug,
+                   const std::vector<std::pair<MapEntry, Record>>& records = {});
 
     /** The staging rows a read from the radio fills: one empty row per channel slot. */
     void ResetStaging();
@@ -205,6 +212,20 @@ class CodeplugDocument {
     void restore(const DocumentState& state);
     /** The channel table's rows, one per slot of channels; a slot without a channel stays empty. */
     void fillRows(const std::vector<std::optional<ChannelValues>>& channels);
+    /** The codeplug now current came from these records (a data file's or a read's). */
+    void keepSource(const std::vector<std::pair<MapEntry, Record>>& records);
+
+    /**
+     * The records the codeplug came from, by radio address, and what its
+     * decoding encodes to: where the codeplug still encodes so, the record is
+     * unchanged and goes as it came.
+     */
+    struct Source {
+        const TMacType* model = nullptr;
+        std::map<int, Record> raw;
+        std::map<int, Record> encoded;
+    };
+    std::optional<Source> m_source;
 
     AppContext& m_ctx;
     ChannelStore& m_store;

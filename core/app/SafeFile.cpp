@@ -91,6 +91,30 @@ Result<void> Write(const QString& path, const QByteArray& bytes) {
     return Result<void>::Ok();
 }
 
+Result<void> WriteNew(const QString& path, const QByteArray& bytes) {
+    const auto refused = [&path](const QString& why, int code = Other) {
+        return Result<void>::Failure(
+            QStringLiteral("Cannot write %1: %2.").arg(MessageText::Path(path), why), code);
+    };
+    if (QFileInfo(path).isSymLink() || QFileInfo::exists(path))
+        return refused(QStringLiteral("a file of that name is there"), Exists);
+    if (const QString why = WhyNotWritable(path); !why.isEmpty())
+        return refused(why);
+    // The name is taken when the file is made, or not at all.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return QFileInfo::exists(path)
+                   ? refused(QStringLiteral("a file of that name is there"), Exists)
+                   : refused(file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.remove();
+        return refused(why);
+    }
+    file.close();
+    return Result<void>::Ok();
+}
+
 Result<QByteArray> Read(const QString& path, qint64 limit, bool cutShort) {
     const QString file = MessageText::Path(path);
     if (QFileInfo(path).isDir())

@@ -31,6 +31,16 @@ QString WhyNotWritable(const QString& path);
  */
 Result<void> Write(const QString& path, const QByteArray& bytes);
 
+/** Why WriteNew refused: the code of its failed Result. */
+enum Failure { Exists = 1, Other };
+
+/**
+ * Writes bytes as a new file at path, never over one: when a file is there
+ * already (made meanwhile too) it is refused with the code Exists. A write
+ * that fails on the way leaves no file behind.
+ */
+Result<void> WriteNew(const QString& path, const QByteArray& bytes);
+
 /**
  * Reads path, at most limit bytes: a larger input (an endless device, a huge
  * file) is refused naming the file and the limit; a folder is refused too.

@@ -36,6 +36,26 @@ DataFile::Encoded DataFile::Encode(const Codeplug& cp, const TFrqList& bands,
     return out;
 }
 
+QByteArray DataFile::FromRecords(const Codeplug& codeplug,
+                                 const std::vector<std::pair<MapEntry, Record>>& records,
+                                 const TFrqList& bands, const QDateTime& saveTime) {
+    const MemoryMap map = MemoryMap::ForModel(*codeplug.model);
+    RecordEncoder encoder(codeplug, bands, RecordEncoder::Target::File, saveTime);
+    QByteArray bytes;
+    bytes.reserve(map.FileSize());
+    for (const MapEntry& e : map.FileOrder()) {
+        Record r{};
+        TBWriteRead::FillBlank(r);
+        if (e.kind == RecordKind::Header)
+            r = encoder.Encode(e);
+        for (const auto& [entry, record] : records)
+            if (e.kind != RecordKind::Header && entry.radioAddress == e.radioAddress)
+                r = record;
+        bytes.append(reinterpret_cast<const char*>(r.data()), kRecordSize);
+    }
+    return bytes;
+}
+
 Result<DataFile::Contents> DataFile::Decode(const QByteArray& bytes, const QString& path,
                                             const TMacList& models, const TFrqList& bands) {
     const QString file = MessageText::Path(path);
@@ -64,8 +84,10 @@ Result<DataFile::Contents> DataFile::Decode(const QByteArray& bytes, const QStri
                 .arg(MessageText::Bytes(map.FileSize() - bytes.size())),
             TooShort);
     RecordDecoder decoder(*model, bands, models);
-    for (const MapEntry& e : map.FileOrder())
-        decoder.Decode(e, recordAt(bytes, e.fileRecord));
+    for (const MapEntry& e : map.FileOrder()) {
+        contents.records.emplace_back(e, recordAt(bytes, e.fileRecord));
+        decoder.Decode(e, contents.records.back().second);
+    }
     contents.codeplug = decoder.Result();
     return contents;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Codeplug.h"
+#include "MemoryMap.h"
 #include "Record.h"
 #include "app/Result.h"
 
@@ -10,6 +11,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TFrqList;
 class TMacList;
@@ -29,6 +32,15 @@ class DataFile {
                           const QDateTime& saveTime);
 
     /**
+     * A data file holding records as a radio gave them (a read's, by their
+     * radio addresses), each byte as it came, under the header of codeplug
+     * (their decoding); the records a read does not bring are blank.
+     */
+    static QByteArray FromRecords(const Codeplug& codeplug,
+                                  const std::vector<std::pair<MapEntry, Record>>& records,
+                                  const TFrqList& bands, const QDateTime& saveTime);
+
+    /**
      * Saves codeplug as a data file at path, with the header's save time,
      * atomically; refused when a value cannot be stored or the file cannot
      * be written, with nothing written then.
@@ -41,6 +53,8 @@ class DataFile {
     struct Contents {
         HeaderValues header;
         Codeplug codeplug;
+        /** Every record as the file holds it, in file order. */
+        std::vector<std::pair<MapEntry, Record>> records;
     };
 
     /** Decodes a whole file; a failure names the file and the problem. */

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionDriver.h"
 
-#include "SessionLog.h"
+#include "workflow/SessionLog.h"
 #include "app/Prompter.h"
 #include "app/TLanguage.h"
 
@@ -163,19 +163,7 @@ void SessionDriver::onDrainLook() {
 }
 
 QString SessionDriver::TextOf(const TLanguage& texts, SessionMessage message) {
-    switch (message) {
-    case SessionMessage::ComError:
-        return texts.ComError;
-    case SessionMessage::ModError:
-        return texts.ModError;
-    case SessionMessage::Modforce:
-        return texts.Modforce;
-    case SessionMessage::ReadOk:
-        return texts.ReadOk;
-    case SessionMessage::WriteOk:
-        return texts.WriteOk;
-    }
-    return {};
+    return RadioSession::TextOf(texts, message);
 }
 
 int SessionDriver::ActiveTimers() const {

@@ -2,7 +2,9 @@
 #include "RadioSession.h"
 
 #include "app/Prompter.h"
+#include "app/TLanguage.h"
 #include "image/RecordEncoder.h"
+#include "model/TFrqList.h"
 #include "model/TMacList.h"
 
 using Kind = SessionAction::Kind;
@@ -35,6 +37,14 @@ RadioSession::RadioSession(const TMacList& models, const TMacType& currentModel,
                            std::vector<std::pair<MapEntry, Record>> records)
     : m_mode(Mode::Write), m_models(models), m_currentModel(&currentModel),
       m_records(std::move(records)) {}
+
+RadioSession RadioSession::Probe(const TMacList& models) {
+    static const TFrqList noBands;
+    RadioSession probe(models, noBands);
+    probe.m_mode = Mode::Probe;
+    probe.m_bands = nullptr;
+    return probe;
+}
 
 std::vector<SessionAction> RadioSession::TakeActions() {
     return std::exchange(m_actions, {});
@@ -79,13 +89,13 @@ void RadioSession::beginHandshake() {
     m_expected = 1;
     send(bytesOf({kStx}));
     m_letter = 0;
-    pause(kHandshakePause, &RadioSession::sendLetter, true);
+    pause(kHandshakePause, &RadioSession::sendLetter, Arriving::Held);
 }
 
 void RadioSession::sendLetter() {
     send(QByteArray(1, kWakeWord[m_letter++]));
     if (m_letter < kWakeWordLength) {
-        pause(kLetterPause, &RadioSession::sendLetter, true);
+        pause(kLetterPause, &RadioSession::sendLetter, Arriving::Held);
         return;
     }
     m_wait = Wait::Handshake;
@@ -99,7 +109,7 @@ void RadioSession::handshakeAnswered() {
         return;
     m_expected = kIdentityLength;
     stopTimer(SessionTimer::Head);
-    pause(kWakePause, &RadioSession::askIdentity, true);
+    pause(kWakePause, &RadioSession::askIdentity, Arriving::Held);
 }
 
 void RadioSession::askIdentity() {
@@ -117,6 +127,11 @@ void RadioSession::identityReceived() {
     for (int i = 0; i < kIdentityLength; ++i)
         m_identity += QChar(m_buffer[static_cast<size_t>(i)]);
     const TMacType* model = m_models.FindByCode(ModelCodeOf(m_identity));
+    if (m_mode == Mode::Probe) {
+        // A radio answered: "E" ends its session, as at the end of any session.
+        pause(kWakePause, &RadioSession::sendEnd, Arriving::Surplus);
+        return;
+    }
     if (m_mode == Mode::Read) {
         if (!model) {
             trouble(Trouble::UnknownModel);
@@ -125,13 +140,13 @@ void RadioSession::identityReceived() {
             return;
         }
         m_radioModel = model;
-        pause(kWakePause, &RadioSession::startTransfer);
+        pause(kWakePause, &RadioSession::startTransfer, Arriving::Surplus);
         return;
     }
     // A write goes ahead for the current model, asks for another model with
     // the same channel count or an unknown one, and refuses any other.
     if (model && model->Code == m_currentModel->Code) {
-        pause(kWakePause, &RadioSession::startTransfer);
+        pause(kWakePause, &RadioSession::startTransfer, Arriving::Surplus);
     } else if (!model || model->ChannelCount == m_currentModel->ChannelCount) {
         m_wait = Wait::Question;
         m_question = Question::Modforce;
@@ -141,6 +156,13 @@ void RadioSession::identityReceived() {
         prompt(Prompt::kInfo, SessionMessage::ModError);
         end(SessionOutcome::Refused);
     }
+}
+
+void RadioSession::sendEnd() {
+    m_stage = Stage::End;
+    send(bytesOf({kEndCommand}));
+    m_wait = Wait::Drain;
+    m_actions.emplace_back(Kind::Drain);
 }
 
 // ---------------------------------------------------------------------------
@@ -154,9 +176,10 @@ void RadioSession::Feed(const QByteArray& bytes) {
         receive(bytes);
         break;
     case Wait::Pause:
-        // While the radio is being woken the bytes are looked at afterwards.
-        if (m_holding)
-            m_held += bytes;
+        if (m_arriving == Arriving::Held)
+            m_held += bytes; // while the radio is being woken: looked at afterwards
+        else if (m_arriving == Arriving::Surplus && !bytes.isEmpty())
+            surplus(); // the last answer had more bytes than it asked for
         break;
     default:
         // Nothing is awaited: a half-duplex radio has nothing to say now.
@@ -164,9 +187,20 @@ void RadioSession::Feed(const QByteArray& bytes) {
     }
 }
 
+void RadioSession::surplus() {
+    trouble(Trouble::Noise);
+    OnLineError();
+}
+
 void RadioSession::receive(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return;
+    // The identity and the answers of the transfer take exactly the bytes asked
+    // for; only the handshake's answer may bring a stray byte along.
+    if ((m_wait == Wait::Identity || m_wait == Wait::Answer) && bytes.size() > m_expected) {
+        surplus();
+        return;
+    }
     for (char c : bytes) {
         if (m_position < kBufferSize) {
             m_buffer[static_cast<size_t>(m_position++)] = static_cast<std::uint8_t>(c);
@@ -283,7 +317,7 @@ void RadioSession::runOp() {
 // An answer is complete: a read looks at it 5 ms later, a write at once.
 void RadioSession::answered() {
     if (m_mode == Mode::Read)
-        pause(kWakePause, &RadioSession::resumeTransfer);
+        pause(kWakePause, &RadioSession::resumeTransfer, Arriving::Surplus);
     else
         resumeTransfer();
 }
@@ -307,7 +341,7 @@ void RadioSession::resumeTransfer() {
         break;
     case Op::Kind::WriteHalf:
         // The answer byte's value is not examined.
-        pause(kBlockPause, &RadioSession::blockWritten);
+        pause(kBlockPause, &RadioSession::blockWritten, Arriving::Surplus);
         break;
     case Op::Kind::End:
         break;
@@ -343,7 +377,9 @@ void RadioSession::OnDrained() {
 void RadioSession::succeed() {
     m_wait = Wait::Nothing;
     stopTimer(SessionTimer::Try);
-    if (m_mode == Mode::Read) {
+    if (m_mode == Mode::Probe) {
+        enableOk(true);
+    } else if (m_mode == Mode::Read) {
         m_progress = m_maximum;
         progress();
         RecordDecoder decoder(*m_radioModel, *m_bands, m_models);
@@ -431,6 +467,11 @@ void RadioSession::handshakeTimedOut() {
         return;
     trouble(Trouble::NoAnswer);
     stopEverything();
+    if (m_mode == Mode::Probe) {
+        enableOk(true);
+        end(SessionOutcome::Failed); // no radio: a probe asks nobody
+        return;
+    }
     pause(kHeadFailPause, &RadioSession::reportNoRadio);
 }
 
@@ -454,10 +495,17 @@ void RadioSession::OnLineError() {
     default:
         break;
     }
-    if (m_mode == Mode::Read)
+    if (m_mode == Mode::Probe) {
+        trouble(Trouble::LineLost);
+        stopEverything();
+        m_actions.emplace_back(Kind::Flush);
+        enableOk(true);
+        end(SessionOutcome::Failed);
+    } else if (m_mode == Mode::Read) {
         readLineError();
-    else
+    } else {
         writeLineError();
+    }
 }
 
 // A write has no automatic restart: the exchange fails, reported at once.
@@ -607,10 +655,10 @@ void RadioSession::stopTimer(SessionTimer timer) {
     m_actions.push_back(a);
 }
 
-void RadioSession::pause(ms duration, Step next, bool hold) {
+void RadioSession::pause(ms duration, Step next, Arriving arriving) {
     m_wait = Wait::Pause;
     m_next = next;
-    m_holding = hold;
+    m_arriving = arriving;
     startTimer(SessionTimer::Pause, duration);
 }
 
@@ -635,5 +683,21 @@ void RadioSession::enableOk(bool enabled) {
 }
 
 RadioSession::ms RadioSession::headTimeout() const {
-    return m_mode == Mode::Read ? kReadHeadTimeout : kWriteHeadTimeout;
+    return m_mode == Mode::Write ? kWriteHeadTimeout : kReadHeadTimeout;
+}
+
+QString RadioSession::TextOf(const TLanguage& texts, SessionMessage message) {
+    switch (message) {
+    case SessionMessage::ComError:
+        return texts.ComError;
+    case SessionMessage::ModError:
+        return texts.ModError;
+    case SessionMessage::Modforce:
+        return texts.Modforce;
+    case SessionMessage::ReadOk:
+        return texts.ReadOk;
+    case SessionMessage::WriteOk:
+        return texts.WriteOk;
+    }
+    return {};
 }

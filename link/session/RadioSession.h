@@ -15,6 +15,7 @@
 #include <vector>
 
 class TFrqList;
+class TLanguage;
 class TMacList;
 class TMacType;
 
@@ -26,13 +27,16 @@ class TMacType;
  * progress and its end.
  *
  * The exchange is half-duplex, one command at a time: the program sends, then
- * waits for a fixed number of answer bytes. A read fills a staging codeplug
- * that is handed out only when every record has arrived; a write sends the
- * records it was given.
+ * waits for a fixed number of answer bytes, and takes exactly those: a byte
+ * more, in the same burst or before the next command goes out, is a line
+ * error (a noisy line), never an answer shifted by one. A read fills a
+ * staging codeplug that is handed out only when every record has arrived; a
+ * write sends the records it was given. A probe asks whether a radio is on
+ * the line: the handshake and the identity, then "E", without a question.
  */
 class RadioSession {
   public:
-    enum class Mode { Read, Write };
+    enum class Mode { Read, Write, Probe };
 
     using ms = std::chrono::milliseconds;
     static constexpr std::uint8_t kStx = 0x02;
@@ -65,6 +69,8 @@ class RadioSession {
     /** A write of records (radio address, record) in sending order for currentModel. */
     RadioSession(const TMacList& models, const TMacType& currentModel,
                  std::vector<std::pair<MapEntry, Record>> records);
+    /** A probe: completed once a radio has told its identity, failed when none answers. */
+    static RadioSession Probe(const TMacList& models);
 
     Mode mode() const { return m_mode; }
 
@@ -91,6 +97,7 @@ class RadioSession {
         None,
         NoAnswer,        // nothing, or not enough, came back in time
         LineLost,        // the port reported a line error
+        Noise,           // more bytes came than an exchange asked for
         WrongAnswer,     // an acknowledgement that was no 0x06
         UnknownModel,    // a read: the identity names no model of the catalogue
         OtherModel,      // a write: the radio's model has another channel count
@@ -113,10 +120,16 @@ class RadioSession {
 
     /** The eight identity characters of the radio, once received. */
     const QString& Identity() const { return m_identity; }
+    /** The text a session's message shows, in the language of texts. */
+    static QString TextOf(const TLanguage& texts, SessionMessage message);
     /** The model code within an identity: its characters 2 to 5. */
     static QString ModelCodeOf(const QString& identity) { return identity.mid(1, 4); }
     /** A completed read: the radio's codeplug with its settings range-checked. */
     const std::optional<Codeplug>& ReadResult() const { return m_result; }
+    /** A completed read: the records as the radio gave them, in read order; else none. */
+    std::vector<std::pair<MapEntry, Record>> ReadRecords() const {
+        return m_result ? m_records : std::vector<std::pair<MapEntry, Record>>{};
+    }
 
   private:
     /** What the session waits for now. */
@@ -151,6 +164,9 @@ class RadioSession {
     void receive(const QByteArray& bytes);
     void handshakeAnswered();
     void identityReceived();
+    void sendEnd();
+    /** More bytes than an exchange asked for: handled as a line error. */
+    void surplus();
     // The transfer.
     void startTransfer();
     void runOp();
@@ -180,8 +196,14 @@ class RadioSession {
     void send(const QByteArray& bytes);
     void startTimer(SessionTimer timer, ms duration);
     void stopTimer(SessionTimer timer);
-    /** A fixed pause, then next; bytes arriving meanwhile are kept for later when hold is set. */
-    void pause(ms duration, Step next, bool hold = false);
+    /** What becomes of bytes that arrive during a pause. */
+    enum class Arriving {
+        Dropped,  // nothing is awaited: a half-duplex radio has nothing to say now
+        Held,     // while the radio is woken: looked at afterwards
+        Surplus,  // right after a complete answer: more than was asked for, a line error
+    };
+    /** A fixed pause, then next. */
+    void pause(ms duration, Step next, Arriving arriving = Arriving::Dropped);
     void prompt(Prompt::Kind kind, SessionMessage message);
     void progress();
     void enableOk(bool enabled);
@@ -198,7 +220,7 @@ class RadioSession {
 
     Wait m_wait = Wait::Nothing;
     Step m_next = nullptr;
-    bool m_holding = false;
+    Arriving m_arriving = Arriving::Dropped;
     Question m_question = Question::None;
     int m_letter = 0;
     std::array<std::uint8_t, kBufferSize> m_buffer{};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VirtualLine.h"
 
+#include "ScriptedPrompter.h"
+
 #include "CodeplugBuilder.h"
 
 #include "app/AppContext.h"
@@ -280,22 +282,85 @@ INSTANTIATE_TEST_SUITE_P(
                   SessionOutcome::Failed,
                   {"ComError/1"},
                   7},
-        Behaviour{"answers_longer_than_49_bytes",
+        // An answer longer than asked is a line error: a read restarts once by
+        // itself, then asks; a write reports it at once.
+        Behaviour{"answers_longer_than_asked_read",
                   M::Read,
                   "8524",
                   faults(-1, -1, -1, 40, false),
                   {},
-                  SessionOutcome::Completed,
-                  kReadOk,
-                  48},
-        Behaviour{"answers_longer_write",
+                  SessionOutcome::Failed,
+                  {"ComError/22"},
+                  0},
+        Behaviour{"answers_longer_than_asked_write",
                   M::Write,
                   "8524",
                   faults(-1, -1, -1, 60, false),
                   {},
-                  SessionOutcome::Completed,
-                  kWriteOk,
-                  48}));
+                  SessionOutcome::Failed,
+                  {"ComError/1"},
+                  0}));
+
+// A noisy line: one byte of one answer added, dropped or changed. Whatever
+// the place, a read either fails or hands out exactly what the radio holds:
+// a byte more is a line error (the read starts again by itself), a byte less
+// leaves an exchange waiting. A changed data byte is not in the table: the
+// protocol carries no checksum, so nothing can tell it from the radio's own
+// data; after a write the verify catches it.
+TEST_F(SessionTest, NoReadSucceedsWithDataThatDifferFromTheRadios) {
+    using Kind = VirtualLine::Noise::Kind;
+    // The radio's answers of a read: 0 the handshake's 0x06, 1 the identity, 2 the
+    // first acknowledgement; then for record k (0 record 0, 1 to 16 the channels,
+    // 17 to 20 the message, 21 the basic settings, 22 the band, 23 the option
+    // settings) and half h the read's answer 3 + 4k + 2h and its acknowledgement.
+    const auto data = [](int record, int half) { return 3 + 4 * record + 2 * half; };
+    const struct {
+        const char* place;
+        int answer;
+    } places[] = {{"handshake", 0},           {"identity", 1},
+                  {"first acknowledgement", 2}, {"record 0", data(0, 0)},
+                  {"channel 1", data(1, 1)},  {"channel 3's acknowledgement", data(3, 0) + 1},
+                  {"message", data(17, 0)},   {"band", data(22, 0)},
+                  {"option settings", data(23, 1)}, {"last acknowledgement", data(23, 1) + 1}};
+    const struct {
+        const char* what;
+        Kind kind;
+        int position; // the first byte: a read's answer carries no data there
+    } noises[] = {{"a byte more first", Kind::AddInBurst, 0},
+                  {"a byte more last", Kind::AddInBurst, -1},
+                  {"a byte more a moment later", Kind::AddAfter, 0},
+                  {"a byte lost", Kind::Drop, 0},
+                  {"a changed byte", Kind::Change, 0}};
+    SimulatedRadio pristine("8524");
+    pristine.Image() = imageOf(codeplug);
+    for (const auto& place : places) {
+        for (const auto& noise : noises) {
+            SCOPED_TRACE(std::string(noise.what) + " at " + place.place);
+            SimulatedRadio radio("8524");
+            radio.Image() = pristine.Image();
+            RadioSession session(ctx.models(), ctx.bands());
+            ScriptedPrompter answers;
+            VirtualLine line(session, radio, answers);
+            line.SetNoise({place.answer, noise.position, noise.kind});
+            line.Start();
+            ASSERT_TRUE(line.Outcome());
+            if (*line.Outcome() != SessionOutcome::Completed)
+                continue;
+            for (const auto& [entry, record] : session.ReadRecords())
+                EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(record.data()), kRecordSize),
+                          radio.Image().mid(entry.radioAddress, kRecordSize))
+                    << "record at " << entry.radioAddress;
+            EXPECT_EQ(session.ReadResult()->channels, codeplug.channels);
+        }
+    }
+    // A blank radio, all 0xFF, still reads.
+    SimulatedRadio blank("8524");
+    RadioSession session(ctx.models(), ctx.bands());
+    VirtualLine line(session, blank, prompter);
+    line.Start();
+    EXPECT_EQ(line.Outcome(), SessionOutcome::Completed);
+    EXPECT_EQ(session.ReadRecords().size(), 24u);
+}
 
 TEST_F(SessionTest, RetryAfterSilenceStartsAgainFromTheHandshake) {
     SimulatedRadio radio("8524", faults(10, -1, -1, 0, false));

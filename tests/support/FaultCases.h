@@ -6,6 +6,7 @@
 // restarts by itself and opens the port again: it cannot, so the port's
 // failure is what the user sees, unless the cable is plugged in again.
 
+#include "SimulatedRadio.h"
 #include "app/Prompter.h"
 #include "app/TLanguage.h"
 
@@ -46,6 +47,39 @@ inline void PrintTo(const Fault& f, std::ostream* os) {
     *os << f.name;
 }
 
+/** A fault's simulator switches as the faults of a SimulatedRadio. */
+inline SimulatedRadio::Faults SimulatedFaults(const Fault& f) {
+    using Stage = SimulatedRadio::Stage;
+    const auto stage = [](const QByteArray& step) {
+        return step == "handshake"  ? Stage::Handshake
+               : step == "identity" ? Stage::Identity
+               : step == "end"      ? Stage::End
+                                    : Stage::None;
+    };
+    SimulatedRadio::Faults faults;
+    for (size_t i = 0; i < f.sim.size(); ++i) {
+        const QByteArray option = f.sim[i];
+        const QByteArray value = i + 1 < f.sim.size() ? QByteArray(f.sim[i + 1]) : QByteArray();
+        if (option == "--silent-at")
+            faults.silentAt = stage(value);
+        else if (option == "--hangup-at")
+            faults.hangupAt = stage(value);
+        else if (option == "--silent-after")
+            faults.silentAfter = value.toInt();
+        else if (option == "--hangup-after")
+            faults.hangupAfter = value.toInt();
+        else if (option == "--wrong-ack-after")
+            faults.wrongAckAfter = value.toInt();
+        else if (option == "--extra-bytes")
+            faults.extraBytes = value.toInt();
+        else if (option == "--identity")
+            faults.identity = value;
+        else if (option == "--model")
+            faults.identity = "P" + value + "V10";
+    }
+    return faults;
+}
+
 // Data commands before the first channel record and before the settings: a
 // read sends two per record in read order.
 inline constexpr const char* kDuringChannels = "3";
@@ -67,7 +101,7 @@ inline const Fault kFaults[] = {
     {"read_cut_after_end", true, {"--hangup-at", "end"}, 0, "ReadOk", Prompt::kInfo},
     {"read_garbage_identity", true, {"--identity", "#?!@%&*("}, 3, "ModError", Prompt::kInfo},
     {"read_unknown_model", true, {"--model", "9999"}, 3, "ModError", Prompt::kInfo},
-    {"read_longer_answers", true, {"--extra-bytes", "3"}, 0, "ReadOk", Prompt::kInfo},
+    {"read_longer_answers", true, {"--extra-bytes", "3"}, 3, "ComError", Prompt::kRetryCancel},
     {"read_other_model", true, {"--model", "7524"}, 0, "ReadOk", Prompt::kInfo},
     {"write_silent_at_handshake", false, {"--silent-at", "handshake"}, 3, "ComError", Prompt::kRetryCancel},
     {"write_silent_at_identity", false, {"--silent-at", "identity"}, 3, "ComError", Prompt::kRetryCancel},
@@ -81,7 +115,7 @@ inline const Fault kFaults[] = {
     {"write_cut_after_end", false, {"--hangup-at", "end"}, 0, "WriteOk", Prompt::kInfo},
     {"write_garbage_identity", false, {"--identity", "#?!@%&*("}, 3, "Modforce", Prompt::kYesNo},
     {"write_unknown_model", false, {"--model", "9999"}, 3, "Modforce", Prompt::kYesNo},
-    {"write_longer_answers", false, {"--extra-bytes", "3"}, 0, "WriteOk", Prompt::kInfo},
+    {"write_longer_answers", false, {"--extra-bytes", "3"}, 3, "ComError", Prompt::kInfo},
     {"write_other_model", false, {"--model", "7524"}, 3, "Modforce", Prompt::kYesNo},
 };
 // clang-format on

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ScriptedPrompter.h"
 #include "SimulatedRadio.h"
+#include "app/Prompter.h"
 #include "session/RadioSession.h"
+#include "workflow/SessionLog.h"
 
+#include <functional>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -18,10 +21,51 @@ class VirtualLine {
   public:
     static constexpr long long kByteMicros = 1146;
 
-    VirtualLine(RadioSession& session, SimulatedRadio& radio, ScriptedPrompter& prompter)
-        : m_session(session), m_radio(radio), m_prompter(prompter) {}
+    /** The texts of the prompts: the message keys ("ReadOk") unless SetTexts gives others. */
+    using Texts = std::function<QString(SessionMessage)>;
+
+    VirtualLine(RadioSession& session, SimulatedRadio& radio, Prompter& prompter,
+                long long startAt = 0)
+        : m_session(session), m_radio(radio), m_prompter(prompter), m_now(startAt) {}
+
+    void SetTexts(Texts texts) { m_texts = std::move(texts); }
+    /** Which radio is on the line at a time (µs): radios come and go during a session. */
+    void SetRadioSource(std::function<SimulatedRadio*(long long)> source) {
+        m_source = std::move(source);
+    }
+    /** Where to note what happens on the line, as the driver does; none by default. */
+    void SetLog(SessionLog* log) { m_log = log; }
+    /** The port is open when the session starts (a cut line closes it). */
+    void SetPortOpen(bool open) { m_portOpen = open; }
+    bool PortOpen() const { return m_portOpen; }
+    /** Calls fn at a time (µs), as an event from outside the line: a user who stops the session. */
+    void CallAt(long long at, std::function<void()> fn) {
+        m_calls.push_back({at, std::move(fn)});
+    }
+    /** The calls that did not come due while the session ran: (µs, function). */
+    std::vector<std::pair<long long, std::function<void()>>> TakeCalls() {
+        std::vector<std::pair<long long, std::function<void()>>> left;
+        for (Call& c : m_calls)
+            left.emplace_back(c.due, std::move(c.fn));
+        m_calls.clear();
+        return left;
+    }
 
     void SetPaced(bool paced) { m_paced = paced; }
+
+    /** Noise on the line: one byte of one of the radio's answers added, dropped or changed. */
+    struct Noise {
+        enum class Kind {
+            AddInBurst, // a byte more at position, in the same burst
+            AddAfter,   // a byte more after the answer, a moment later (before the next command)
+            Drop,       // the byte at position is lost
+            Change,     // the byte at position arrives with its lowest bit flipped
+        };
+        int answer = 0;   // the radio's answers counted from 0: the handshake's 0x06 is 0
+        int position = 0; // within that answer; -1 after its last byte
+        Kind kind = Kind::AddInBurst;
+    };
+    void SetNoise(Noise noise) { m_noise = noise; }
 
     /** Bytes that came in before the session listens: they wait in the port's buffer. */
     void Inject(const QByteArray& bytes) { m_portBuffer += bytes; }
@@ -44,9 +88,10 @@ class VirtualLine {
         Run();
     }
 
+    /** Runs until the session ends, or nothing is left to happen, or limitMicros have passed. */
     void Run(long long limitMicros = 600'000'000) {
         apply();
-        while (!m_outcome && m_now < limitMicros) {
+        while (!m_outcome && m_now - m_startedAt < limitMicros) {
             // The earliest of the pending timers and deliveries happens next.
             long long next = -1;
             int kind = 0;
@@ -62,14 +107,27 @@ class VirtualLine {
                     next = m_deliveries[i].due;
                     kind = 2;
                 }
+            size_t call = 0;
+            for (size_t i = 0; i < m_calls.size(); ++i)
+                if (m_calls[i].due >= m_now && (next < 0 || m_calls[i].due < next)) {
+                    next = m_calls[i].due;
+                    kind = 3;
+                    call = i;
+                }
             if (next < 0)
                 return;
             m_now = next;
             if (kind == 1) {
                 m_timers.erase(timer);
+                if (m_log)
+                    m_log->TimerFired(timer);
                 m_session.OnTimer(timer);
-            } else {
+            } else if (kind == 2) {
                 deliverDue();
+            } else {
+                const auto fn = std::move(m_calls[call].fn);
+                m_calls.erase(m_calls.begin() + static_cast<ptrdiff_t>(call));
+                fn();
             }
             apply();
         }
@@ -123,6 +181,8 @@ class VirtualLine {
     /** Bytes reach the program: together with any still waiting in the port's buffer. */
     void arrive(const QByteArray& bytes) {
         m_portBuffer += bytes;
+        if (m_log)
+            m_log->Received(m_portBuffer);
         m_session.Feed(std::exchange(m_portBuffer, {}));
     }
 
@@ -134,7 +194,7 @@ class VirtualLine {
                 break;
             if (m_replug) {
                 ++m_reopens;
-                m_radio.Replug();
+                radio().Replug();
                 m_hungUp = false;
                 m_portOpen = true;
             } else {
@@ -143,6 +203,8 @@ class VirtualLine {
             break;
         case Kind::Send:
             m_sent.push_back({m_now - m_startedAt, a.bytes});
+            if (m_log)
+                m_log->Sent(a.bytes);
             if (m_hungUp || !m_portOpen) {
                 m_deliveries.push_back({m_now, {}, true, false});
                 break;
@@ -152,6 +214,8 @@ class VirtualLine {
             break;
         case Kind::StartTimer:
             m_timers[a.timer] = m_now + 1000LL * a.ms;
+            if (m_log)
+                m_log->TimerStarted(a.timer, a.ms);
             break;
         case Kind::StopTimer:
             m_timers.erase(a.timer);
@@ -162,8 +226,11 @@ class VirtualLine {
             break;
         case Kind::Prompt: {
             static const char* names[] = {"ComError", "ModError", "Modforce", "ReadOk", "WriteOk"};
-            const int result = m_prompter.ShowPrompt(
-                "Confirmation", names[static_cast<int>(a.message)], a.promptKind);
+            const QString text = m_texts ? m_texts(a.message)
+                                         : QString::fromLatin1(names[static_cast<int>(a.message)]);
+            const Prompt::Result result = m_prompter.ShowPrompt("Confirmation", text, a.promptKind);
+            if (m_log)
+                m_log->Prompted(text, a.promptKind, result);
             if (a.promptKind != 1)
                 m_session.Answer(result);
             break;
@@ -177,6 +244,8 @@ class VirtualLine {
         case Kind::Ended:
             m_timers.clear();
             m_outcome = a.outcome;
+            if (m_log)
+                m_log->Ended(a.outcome);
             break;
         case Kind::Flush:
             // What arrived and was not taken is gone.
@@ -200,24 +269,61 @@ class VirtualLine {
                 else
                     arrive(d.bytes);
             } else {
-                const SimulatedRadio::Reply reply = m_radio.Receive(d.bytes);
+                const SimulatedRadio::Reply reply = radio().Receive(d.bytes);
                 if (reply.hangup) {
                     m_hungUp = true;
                     m_portOpen = false; // the driver closes a port whose line is lost
                     m_deliveries.push_back({m_now, {}, true, false});
                 } else if (!reply.bytes.isEmpty()) {
-                    m_lineFree = std::max(m_lineFree, m_now) +
-                                 lineTime(static_cast<int>(reply.bytes.size()));
-                    m_deliveries.push_back({m_lineFree, reply.bytes, false, false});
+                    QByteArray bytes = reply.bytes;
+                    QByteArray later;
+                    if (m_noise && m_noise->answer == m_answers)
+                        addNoise(bytes, later);
+                    ++m_answers;
+                    m_lineFree =
+                        std::max(m_lineFree, m_now) + lineTime(static_cast<int>(bytes.size()));
+                    m_deliveries.push_back({m_lineFree, bytes, false, false});
+                    if (!later.isEmpty())
+                        m_deliveries.push_back({m_lineFree + 1000, later, false, false});
                 }
             }
             return;
         }
     }
 
+    SimulatedRadio& radio() { return m_source ? *m_source(m_now) : m_radio; }
+
+    void addNoise(QByteArray& bytes, QByteArray& later) const {
+        const int last = static_cast<int>(bytes.size()) - 1;
+        const int at = m_noise->position < 0 ? last + 1 : std::clamp(m_noise->position, 0, last);
+        switch (m_noise->kind) {
+        case Noise::Kind::AddInBurst:
+            bytes.insert(at, '\x55');
+            break;
+        case Noise::Kind::AddAfter:
+            later = QByteArray(1, '\x55');
+            break;
+        case Noise::Kind::Drop:
+            bytes.remove(std::min(at, last), 1);
+            break;
+        case Noise::Kind::Change:
+            bytes[std::min(at, last)] = static_cast<char>(bytes[std::min(at, last)] ^ 0x01);
+            break;
+        }
+    }
+
+    struct Call {
+        long long due;
+        std::function<void()> fn;
+    };
+
     RadioSession& m_session;
     SimulatedRadio& m_radio;
-    ScriptedPrompter& m_prompter;
+    Prompter& m_prompter;
+    Texts m_texts;
+    std::function<SimulatedRadio*(long long)> m_source;
+    SessionLog* m_log = nullptr;
+    std::vector<Call> m_calls;
     bool m_paced = false;
     long long m_now = 0;
     long long m_startedAt = 0;
@@ -236,4 +342,6 @@ class VirtualLine {
     std::vector<Sent> m_sent;
     std::vector<std::pair<int, int>> m_progress;
     std::optional<SessionOutcome> m_outcome;
+    std::optional<Noise> m_noise;
+    int m_answers = 0;
 };

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 /**
  * What happened on the line during sessions, one line each and readable by a
  * person: every byte sent and received with its time in milliseconds from the
@@ -18,6 +20,11 @@
  */
 class SessionLog {
   public:
+    /** Times from the machine's monotonic clock. */
+    SessionLog();
+    /** Times in milliseconds from now(): a virtual clock in tests. */
+    explicit SessionLog(std::function<qint64()> now);
+
     /** A session begins: a heading line, and the times count from 0 again. */
     void Begin(const QString& title);
     /** A line of the caller's own, at the current time. */
@@ -43,7 +50,8 @@ class SessionLog {
   private:
     void add(const QString& what, const QString& detail = {});
 
-    QElapsedTimer m_clock;
+    std::function<qint64()> m_now;
+    qint64 m_start = -1;
     QStringList m_lines;
     int m_started[4] = {};
 };

@@ -3,6 +3,8 @@
 
 #include "app/MessageText.h"
 
+#include <memory>
+
 namespace {
 
 constexpr int kBytesPerLine = 16;
@@ -68,13 +70,22 @@ QString SessionLog::Bytes(const QByteArray& bytes) {
     return QStringLiteral("%1  %2").arg(hex, -3 * kBytesPerLine + 1).arg(chars);
 }
 
+SessionLog::SessionLog()
+    : m_now([clock = std::make_shared<QElapsedTimer>()] {
+          if (!clock->isValid())
+              clock->start();
+          return clock->elapsed();
+      }) {}
+
+SessionLog::SessionLog(std::function<qint64()> now) : m_now(std::move(now)) {}
+
 void SessionLog::Begin(const QString& title) {
-    m_clock.start();
+    m_start = m_now();
     m_lines << QStringLiteral("== %1 ==").arg(title);
 }
 
 void SessionLog::add(const QString& what, const QString& detail) {
-    const qint64 ms = m_clock.isValid() ? m_clock.elapsed() : 0;
+    const qint64 ms = m_start >= 0 ? m_now() - m_start : 0;
     // One arg() for all three, so that a % in a prompt's text is never taken for a place.
     QString line = QStringLiteral("%1 ms  %2 %3")
                        .arg(QString::number(ms).rightJustified(7), what.leftJustified(9), detail);

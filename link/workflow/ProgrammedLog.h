@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Result.h"
+#include "app/Result.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,8 +23,10 @@ struct ProgrammedRadio {
 
 /**
  * The log of the radios programmed, one CSV line each under a header:
- * time, port, model, identity, backup, result. A line is added to the file
- * as it stands (written whole, never half), so a log survives a crash.
+ * time, port, model, identity, backup, result. A line is added whole at the
+ * end of the file under a lock, so that two programs may share one log, and
+ * the file is never rewritten; only a file that starts with the header (or
+ * an empty or new one) takes lines, so that no other file is ever touched.
  */
 namespace ProgrammedLog {
 
@@ -34,7 +36,9 @@ QString DefaultPath();
 QString Header();
 /** The CSV line of a radio, without its line end. */
 QString Line(const ProgrammedRadio& radio);
-/** Adds a radio to the log at path, with the header when the file is new. */
+/** Whether path can take the log's lines: nothing there, an empty file, or a log; else why not. */
+Result<void> Check(const QString& path);
+/** Adds a radio's line at the end of the log at path, with the header first when it is new. */
 Result<void> Append(const QString& path, const ProgrammedRadio& radio);
 
 } // namespace ProgrammedLog

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RadioResult.h"
+
+namespace {
+
+/** The most differences a sentence lists; the rest are counted. */
+constexpr int kListed = 12;
+
+QString stepWord(RadioResult::Step step) {
+    switch (step) {
+    case RadioResult::Step::Backup:
+        return QStringLiteral("the backup");
+    case RadioResult::Step::Write:
+        return QStringLiteral("the write");
+    case RadioResult::Step::Verify:
+        return QStringLiteral("the verify");
+    }
+    return {};
+}
+
+} // namespace
+
+QString RadioResult::LogWord() const {
+    switch (kind) {
+    case Kind::Verified:
+        return QStringLiteral("verified");
+    case Kind::Written:
+        return QStringLiteral("written");
+    case Kind::Differs:
+        return differences.size() == 1
+                   ? QStringLiteral("differs: 1 field")
+                   : QStringLiteral("differs: %1 fields").arg(differences.size());
+    case Kind::NotVerified:
+        return QStringLiteral("not verified");
+    case Kind::BackupFailed:
+        return QStringLiteral("failed: the backup");
+    case Kind::BackupNotKept:
+        return QStringLiteral("failed: the backup could not be kept");
+    case Kind::WriteFailed:
+        return partial ? QStringLiteral("failed: the write left part in the radio")
+                       : QStringLiteral("failed: the write");
+    case Kind::Interrupted:
+        return partial ? QStringLiteral("stopped: the write left part in the radio")
+                       : QStringLiteral("stopped: %1").arg(stepWord(step));
+    case Kind::NoAnswer:
+        return QStringLiteral("failed: no answer");
+    case Kind::OtherModel:
+        return QStringLiteral("failed: another model");
+    case Kind::PortFailed:
+        return QStringLiteral("failed: the port");
+    }
+    return {};
+}
+
+QString RadioResult::Sentence(const WorkflowTexts& texts, const QString& port) const {
+    using T = WorkflowTexts;
+    const QString kept =
+        backupFile.isEmpty() ? QString() : u' ' + texts.Fill(T::BackupKept, {backupFile});
+    // After a backup or a failed write: nothing went out, or blocks did.
+    const auto writeEnd = [&] {
+        return texts.Fill(partial ? T::WritePartial : T::WriteFailed, {port, trouble});
+    };
+    switch (kind) {
+    case Kind::Verified:
+        return texts.Fill(T::Verified, {port}) + kept;
+    case Kind::Written:
+        return texts.Fill(T::Written, {port}) + kept;
+    case Kind::Differs: {
+        QStringList lines{texts.Fill(T::Differs, {port})};
+        for (qsizetype i = 0; i < differences.size() && i < kListed; ++i)
+            lines << QStringLiteral("  ") + differences[i];
+        if (differences.size() > kListed)
+            lines << QStringLiteral("  ") + texts.Fill(T::More, {QString::number(differences.size() - kListed)});
+        return lines.join(u'\n') + kept;
+    }
+    case Kind::NotVerified:
+        return texts.Fill(T::NotVerified, {port, trouble}) + kept;
+    case Kind::BackupFailed:
+        return texts.Fill(T::BackupFailed, {port, trouble});
+    case Kind::BackupNotKept:
+        return texts.Fill(T::BackupNotKept, {port, trouble});
+    case Kind::PortFailed:
+        return texts.Fill(T::PortFailed, {port, trouble});
+    case Kind::WriteFailed:
+    case Kind::NoAnswer:
+    case Kind::OtherModel:
+        return (step == Step::Backup ? texts.Fill(T::BackupFailed, {port, trouble}) : writeEnd()) +
+               kept;
+    case Kind::Interrupted:
+        if (step == Step::Backup)
+            return texts.Fill(T::BackupFailed, {port, trouble});
+        if (step == Step::Verify)
+            return texts.Fill(T::NotVerified, {port, trouble}) + kept;
+        return writeEnd() + kept;
+    }
+    return {};
+}
+
+QString RadioResult::Short(const WorkflowTexts& texts, const QString& port) const {
+    const QString sentence = Sentence(texts, port);
+    return sentence.section(u'\n', 0, 0);
+}

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WorkflowTexts.h"
+
+#include "app/IniFile.h"
+
+namespace {
+
+struct Entry {
+    WorkflowTexts::Key key;
+    const char* name;
+    const char* english;
+};
+
+using K = WorkflowTexts;
+
+// clang-format off
+constexpr Entry kEntries[] = {
+    {K::StepBackup, "StepBackup", "Backing up the radio..."},
+    {K::StepWrite, "StepWrite", "Writing to the radio..."},
+    {K::StepVerify, "StepVerify", "Reading the radio back to verify..."},
+    {K::BackupKept, "BackupKept", "The radio's earlier codeplug is kept in %1."},
+    {K::Verified, "Verified", "The radio on %1 was written and verified."},
+    {K::Written, "Written", "The radio on %1 was written."},
+    {K::Differs, "Differs", "After the write the radio on %1 holds something else than the codeplug (written -> the radio):"},
+    {K::More, "More", "and %1 more."},
+    {K::WriteAgain, "WriteAgain", "Write it again?"},
+    {K::RecordBytes, "RecordBytes", "record at %1: radio %2, written %3"},
+    {K::RecordMissing, "RecordMissing", "record at %1: not read back"},
+    {K::NotVerified, "NotVerified", "The write may have succeeded, but it could not be verified: %2."},
+    {K::BackupFailed, "BackupFailed", "The backup failed: %2; nothing was written."},
+    {K::BackupNotKept, "BackupNotKept", "The radio's codeplug could not be kept, so nothing was written: %2"},
+    {K::WriteFailed, "WriteFailed", "The write failed: %2; nothing was written."},
+    {K::WritePartial, "WritePartial", "The write did not end: %2; the radio may hold part of the new codeplug; write it again."},
+    {K::PortFailed, "PortFailed", "The radio was not written: %2"},
+    {K::StopQuestion, "StopQuestion", "Stop the write? The radio may then hold part of the new codeplug."},
+    {K::RowCount, "RowCount", "%1 written, %2 failed, %3 in all."},
+    {K::RowLast, "RowLast", "Last: %1"},
+    {K::WaitingForRadio, "WaitingForRadio", "Waiting for a radio on %1."},
+    {K::TakeRadioOff, "TakeRadioOff", "Take the radio off the cable and connect the next one."},
+    {K::NextRadio, "NextRadio", "Connect the next radio and press Enter (q and Enter to stop)."},
+    {K::LogFailed, "LogFailed", "The radio could not be logged: %2"},
+    {K::TraceFailed, "TraceFailed", "The trace could not be written: %2"},
+    {K::NoAnswer, "NoAnswer", "no answer from the radio on %1 %2"},
+    {K::LineLost, "LineLost", "the line to the radio on %1 was lost %2 (is the cable in?)"},
+    {K::Noise, "Noise", "the radio on %1 answered with more bytes than asked %2 (a noisy line?)"},
+    {K::WrongAnswer, "WrongAnswer", "the radio on %1 answered wrongly %2"},
+    {K::UnknownModel, "UnknownModel", "the radio on %1 reports the identity \"%2\", of no model QX7 knows"},
+    {K::OtherModel, "OtherModel", "the radio on %1 is model %2, whose channels are not those of model %3"},
+    {K::Declined, "Declined", "the radio on %1 is not model %2 (its identity is \"%3\") and was not to be written"},
+    {K::Stopped, "Stopped", "the session with the radio on %1 was stopped %2"},
+    {K::PortLost, "PortLost", "the port %1 could not be opened again %2"},
+    {K::SessionFailed, "SessionFailed", "the session with the radio on %1 failed %2"},
+    {K::BeforeHandshake, "BeforeHandshake", "before the handshake"},
+    {K::AtHandshake, "AtHandshake", "at the handshake"},
+    {K::AskingIdentity, "AskingIdentity", "while asking for its identity"},
+    {K::AtEnd, "AtEnd", "at the end of the session"},
+    {K::TransferStart, "TransferStart", "at the start of the transfer"},
+    {K::DuringChannel, "DuringChannel", "during channel %1"},
+    {K::DuringMessage, "DuringMessage", "during the embedded message"},
+    {K::DuringSettings, "DuringSettings", "during the function settings"},
+    {K::DuringBand, "DuringBand", "during the band record"},
+    {K::DuringBitmaps, "DuringBitmaps", "during the channel bitmaps"},
+    {K::DuringRecord0, "DuringRecord0", "during record 0"},
+    {K::DuringReserved, "DuringReserved", "during a reserved record"},
+};
+// clang-format on
+
+static_assert(std::size(kEntries) == WorkflowTexts::kKeyCount, "every key has its text");
+
+} // namespace
+
+WorkflowTexts::WorkflowTexts() {
+    for (const Entry& e : kEntries)
+        m_texts[static_cast<size_t>(e.key)] = QString::fromUtf8(e.english);
+}
+
+WorkflowTexts WorkflowTexts::Load(const QString& appDir, const QString& languageName) {
+    WorkflowTexts texts;
+    if (languageName.isEmpty())
+        return texts;
+    const IniFile ini(appDir + languageName + QStringLiteral(".Ini"));
+    for (const Entry& e : kEntries) {
+        QString& text = texts.m_texts[static_cast<size_t>(e.key)];
+        text = ini.value(QStringLiteral("Workflow"), QString::fromLatin1(e.name), text);
+    }
+    return texts;
+}
+
+const char* WorkflowTexts::NameOf(Key key) {
+    for (const Entry& e : kEntries)
+        if (e.key == key)
+            return e.name;
+    return "";
+}
+
+QString WorkflowTexts::Fill(Key key, const QStringList& args) const {
+    const QString& text = (*this)[key];
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'%' && i + 1 < text.size() && text[i + 1].isDigit() && text[i + 1] != u'0') {
+            const int n = text[i + 1].digitValue();
+            out += args.value(n - 1);
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
