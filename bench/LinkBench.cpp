@@ -7,12 +7,15 @@
 // with a retry's pause before the write and before the verify) is timed as a
 // whole process against the sum of its three least times and the two pauses.
 // With --row N, a row of N radios (qx7-cli write --repeat-auto, a simulator
-// per radio, plugged in 2 s after the last left as a person swaps radios) is
-// timed against N safe writes plus the waits the program reports between radios.
+// per radio, plugged in 2 s after the program saw the line free, as a person
+// swaps radios) is timed against N safe writes plus the waits the program
+// reports between radios.
 
 #include "CodeplugBuilder.h"
 #include "ScriptedPrompter.h"
+#include "SimulatorProcess.h"
 #include "VirtualLine.h"
+#include "Waits.h"
 #include "app/AppContext.h"
 #include "port/PortNames.h"
 #include "port/RadioPort.h"
@@ -29,6 +32,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <memory>
 #include <cstdio>
 #include <sys/types.h>
 
@@ -74,27 +78,19 @@ double safeWriteSeconds(const QString& dataFile, const QString& device, const QS
  */
 bool timeRow(int count, const QString& dataFile, const QString& dir, double leastSafe) {
     // One safe write against such a simulator, alone, is the measure of a radio.
-    QProcess one;
-    one.start(QStringLiteral(QX7_SIM), {"--pace", "--sessions", "3"});
-    one.waitForStarted();
-    while (!one.canReadLine() && one.waitForReadyRead(5000)) {
+    double single = -1;
+    {
+        SimulatorProcess one(QStringLiteral(QX7_SIM), {"--pace", "--sessions", "3"});
+        single = safeWriteSeconds(dataFile, one.Device(), dir);
     }
-    const double single =
-        safeWriteSeconds(dataFile, QString::fromLocal8Bit(one.readLine()).trimmed(), dir);
-    one.waitForFinished(10000);
     if (single < 0)
         return false;
+    // Each radio is plugged in 2 s after the program has seen the line free, as a
+    // person swaps radios: the next simulator comes only once the one before has gone
+    // and the program says it waits.
     const QString link = dir + "/row-radio";
-    QProcess radios;
-    radios.start("bash",
-                 {"-c", QStringLiteral("for i in $(seq %1); do [ $i = 1 ] || sleep 2; '%2' --pace "
-                                       "--sessions 3 --link '%3' > /dev/null || exit 1; "
-                                       "done")
-                            .arg(count)
-                            .arg(QStringLiteral(QX7_SIM), link)});
-    // The first radio is on the line when the row starts.
-    for (int i = 0; i < 100 && !QFileInfo::exists(link); ++i)
-        QThread::msleep(20);
+    auto radio = std::make_unique<SimulatorProcess>(
+        QStringLiteral(QX7_SIM), QStringList{"--pace", "--sessions", "3", "--link", link});
     QProcess cli;
     cli.setWorkingDirectory(dir);
     QElapsedTimer clock;
@@ -102,22 +98,26 @@ bool timeRow(int count, const QString& dataFile, const QString& dir, double leas
     cli.start(QStringLiteral(QX7_CLI),
               {"write", "--port", link, dataFile, "--backup", dir + "/row.dat", "--verify",
                "--repeat-auto", "--log", dir + "/row.csv"});
-    cli.waitForStarted();
-    const auto logged = [&] {
-        QFile log(dir + "/row.csv");
-        return log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') - 1 : 0;
-    };
-    while (logged() < count && clock.elapsed() < count * 60000 && cli.state() == QProcess::Running)
-        cli.waitForFinished(50);
+    QString said;
+    const QString waiting = QStringLiteral("Waiting for a radio on");
+    bool ok = true;
+    for (int next = 2; next <= count + 1 && ok; ++next) {
+        ok = WaitForEnd(radio->Process()) &&
+             WaitForText(cli, QProcess::StandardError, said, waiting, next);
+        if (!ok || next > count)
+            break;
+        QThread::msleep(2000); // the person swapping radios, counted as waiting
+        radio = std::make_unique<SimulatorProcess>(
+            QStringLiteral(QX7_SIM), QStringList{"--pace", "--sessions", "3", "--link", link});
+    }
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
-    cli.waitForFinished(30000);
-    radios.waitForFinished(30000);
-    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    WaitForEnd(cli);
+    said += QString::fromUtf8(cli.readAllStandardError());
     const QRegularExpression waitedText("; (\\d+) ms waited between radios");
-    const auto match = waitedText.match(err);
-    if (logged() < count || !match.hasMatch()) {
-        std::fprintf(stderr, "the row failed:\n%s\n", qPrintable(err));
+    const auto match = waitedText.match(said);
+    if (!ok || !match.hasMatch()) {
+        std::fprintf(stderr, "the row failed:\n%s\n", qPrintable(said));
         return false;
     }
     const double waited = match.captured(1).toDouble() / 1000.0;

@@ -81,3 +81,12 @@ bool ParseArgs(QCommandLineParser& parser, const CliCommand& command, const QStr
     }
     return true;
 }
+
+bool OutputsApart(const QList<FileClash::Role>& inputs, const QList<FileClash::Role>& outputs,
+                  const QString& consequence) {
+    const QString clash = FileClash::Check(inputs, outputs);
+    if (clash.isEmpty())
+        return true;
+    PrintError(clash.chopped(1) + QStringLiteral("; ") + consequence + u'.');
+    return false;
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/FileClash.h"
 #include "app/Result.h"
 
 #include <QString>
@@ -42,6 +43,12 @@ Result<void> FinishOutput();
 const QCommandLineOption& OutputOption();
 /** "json" or "csv" for a format given in any case; anything else is reported and gives "". */
 QString KnownFormat(const QString& command, const QString& given);
+/**
+ * Whether no output is one of the inputs or another output (FileClash); when
+ * one is, says so with what it means ("nothing was written") and gives false.
+ */
+bool OutputsApart(const QList<FileClash::Role>& inputs, const QList<FileClash::Role>& outputs,
+                  const QString& consequence);
 /** Parses args for a command; on a usage error prints it and returns false. */
 bool ParseArgs(QCommandLineParser& parser, const CliCommand& command, const QStringList& args,
                int positional);

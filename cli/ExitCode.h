@@ -13,4 +13,6 @@ constexpr int kSessionFailed = 3;
 constexpr int kPortFailed = 4;
 /** diff: the two codeplugs differ. */
 constexpr int kDiffer = 5;
+/** write: a radio was written, but its log line or the trace could not be written. */
+constexpr int kNotLogged = 7;
 } // namespace ExitCode

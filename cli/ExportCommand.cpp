@@ -18,6 +18,10 @@ int ExportCommand::run(const QStringList& args, const CliEnvironment& env) {
     const QString kind = KnownFormat(name(), parser.value(format));
     if (kind.isEmpty())
         return ExitCode::kUsage;
+    if (!OutputsApart({{"the data file", parser.positionalArguments().first()}},
+                      {{"the output", parser.value(OutputOption())}},
+                      QStringLiteral("nothing was written")))
+        return ExitCode::kBadFile;
     Workspace ws(env);
     DataFile::Contents d;
     if (const int status = Read(ws, parser.positionalArguments().first(), &d);

@@ -58,6 +58,10 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
         PrintError("qx7-cli import: give --base or --model, not both.");
         return ExitCode::kUsage;
     }
+    if (!OutputsApart({{"the channel list", in}, {"the base codeplug", parser.value(base)}},
+                      {{"the output", parser.value(OutputOption())}},
+                      QStringLiteral("nothing was written")))
+        return ExitCode::kBadFile;
     Workspace ws(env);
     if (parser.isSet(model)) {
         const int status = ws.SelectModel(parser.value(model), "qx7-cli import");

@@ -4,9 +4,12 @@
 #include "ExitCode.h"
 #include "Workspace.h"
 #include "app/MessageText.h"
-#include "port/RadioPort.h"
-#include "port/SessionLog.h"
+#include "app/SafeFile.h"
+#include "port/PortSessionRunner.h"
 #include "session/RadioSession.h"
+#include "workflow/SessionLog.h"
+#include "workflow/SessionTrouble.h"
+#include "workflow/WorkflowTexts.h"
 
 #include <QCommandLineParser>
 
@@ -23,27 +26,46 @@ int ReadCommand::run(const QStringList& args, const CliEnvironment& env) {
     }
     // A file that cannot be written is known before the radio is woken.
     const QString out = parser.value(OutputOption());
-    if (!CheckOutputs({out, parser.value(TraceOption())}, QStringLiteral("the radio was not read")))
+    const QString trace = parser.value(TraceOption());
+    if (!CheckOutputs({}, {{"the output", out}, {"the trace", trace}},
+                      QStringLiteral("the radio was not read")))
         return ExitCode::kBadFile;
     Workspace ws(env);
-    RadioPort port;
     const QString name = parser.value(PortOption());
-    if (!OpenPort(ws, port, name, true))
+    const QString shown = MessageText::Quoted(name);
+    PortSessionRunner runner(name, PortNames(ws.ctx.all()), ws.ctx.texts());
+    if (const Result<QString> opened = runner.Open(true); !opened) {
+        // One line: the message of the language in use, then what failed on which port.
+        PrintError(ws.ctx.texts().LPortError + u' ' + opened.error());
         return ExitCode::kPortFailed;
+    }
     RadioSession session(ws.ctx.models(), ws.ctx.bands());
     SessionLog log;
-    log.Begin(QStringLiteral("read session on %1").arg(MessageText::Quoted(name)));
-    int status = RunSession(ws, session, port, name, true, &log);
-    if (status != ExitCode::kOk) {
-        if (status != ExitCode::kPortFailed)
-            PrintError(QStringLiteral("qx7-cli read: %1; %2 was not written.")
-                           .arg(TroubleOf(session, MessageText::Quoted(name), ws),
-                                MessageText::Path(out)));
+    log.Begin(QStringLiteral("read session on %1").arg(shown));
+    int signal = 0;
+    const SessionOutcome outcome = RunSession(runner, session, ws.prompter, log, true, signal);
+    runner.Release(); // the line settings the port had before come back
+    int status = ExitCode::kOk;
+    const WorkflowTexts texts = Texts(env);
+    if (signal == 0 && outcome != SessionOutcome::Completed &&
+        session.LastTrouble().trouble == RadioSession::Trouble::PortUnavailable) {
+        PrintError(ws.ctx.texts().LPortError + u' ' + runner.PortTrouble());
+        status = ExitCode::kPortFailed;
+    } else if (signal != 0 || outcome != SessionOutcome::Completed) {
+        PrintError(QStringLiteral("qx7-cli read: %1; %2 was not written.")
+                       .arg(SessionTrouble::Sentence(session, shown, ws.ctx.all().ModelCode, texts),
+                            MessageText::Path(out)));
+        // As the shell reports a program a signal stopped.
+        status = signal != 0 ? 128 + signal : ExitCode::kSessionFailed;
     } else {
-        ws.doc.ApplyRead(*session.ReadResult());
+        ws.doc.ApplyRead(*session.ReadResult(), session.ReadRecords());
         status = ws.SaveTo(out) ? ExitCode::kOk : ExitCode::kBadFile;
     }
-    if (!SaveTrace(parser, log) && status == ExitCode::kOk)
-        status = ExitCode::kBadFile;
+    if (!trace.isEmpty())
+        if (const Result<void> written = SafeFile::Write(trace, log.Text()); !written) {
+            PrintError(written.error());
+            if (status == ExitCode::kOk)
+                status = ExitCode::kBadFile;
+        }
     return status;
 }

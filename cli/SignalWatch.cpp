@@ -11,7 +11,8 @@ namespace {
 
 /** The write end of the innermost watch's pipe; -1 when none lives. */
 volatile std::sig_atomic_t g_pipe = -1;
-constexpr int kSignals[] = {SIGINT, SIGTERM};
+// Ctrl+C, a polite kill, and the terminal closed under the session.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void onSignal(int number) {
     const unsigned char byte = static_cast<unsigned char>(number);

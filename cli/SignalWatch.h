@@ -6,7 +6,7 @@
 class QSocketNotifier;
 
 /**
- * Turns Ctrl+C (SIGINT) and SIGTERM into a signal of the event loop while it
+ * Turns Ctrl+C (SIGINT), SIGTERM and SIGHUP (the terminal closed) into a signal of the event loop while it
  * lives, so that a session can stop in order: the handler only writes the
  * signal's number into a pipe. Watches nest (a row of radios around each
  * session): the innermost one catches, and at its end it hands what it caught

@@ -3,20 +3,14 @@
 
 #include "RadioCommand.h"
 
-#include "image/Codeplug.h"
-
-class Prompter;
-class RadioSession;
-class RadioPort;
-class SessionLog;
-class Workspace;
-
 /**
  * qx7-cli write: writes a data file's codeplug to a radio; with --backup the
  * radio is read first and its codeplug kept, with --verify it is read back
  * afterwards and compared with what was written. With --repeat the same
  * codeplug goes to one radio after another, each logged: the next after
- * Enter, or with --repeat-auto as soon as the next radio answers.
+ * Enter, or with --repeat-auto as soon as the radio before has left the line
+ * and the next answers. The steps, the row and what each radio's result is
+ * are the workflow the window program runs too; this prints them.
  */
 class WriteCommand : public RadioCommand {
   public:
@@ -32,38 +26,4 @@ class WriteCommand : public RadioCommand {
                "--repeat-auto as soon as the next radio answers, --log FILE logs each radio";
     }
     int run(const QStringList& args, const CliEnvironment& env) override;
-
-  private:
-    /** The session steps of one radio's write, on one port, logging to one log. */
-    struct Steps {
-        Workspace& ws;
-        RadioPort& port;
-        QString name;  // the port as given
-        QString shown; // the port as messages quote it
-        QString file;  // the data file written
-        SessionLog& log;
-        /** The radio's first session waits, retrying, until a radio answers. */
-        bool waitForRadio = false;
-        /** Milliseconds it waited until the attempt that was answered began. */
-        qint64 waited = 0;
-        /** What became of the radio, for the row's log; its identity as it reported it. */
-        QString result{};
-        QString identity{};
-    };
-    static int programRadio(Steps& s, const QString& backupFile, bool verifyAfter,
-                            const Codeplug& expected);
-    /** The radio's first session, waiting for the radio when the row asks for it. */
-    static int firstSession(Steps& s, RadioSession& session, bool flush);
-    static int backup(Steps& s, const QString& backupFile);
-    static int write(Steps& s);
-    static int verify(Steps& s, const Codeplug& expected);
-    /** --repeat: asks for the next radio on the terminal; false for q or the end of input. */
-    static bool askForNext(int done);
-    /**
-     * --repeat-auto: until the radio just written leaves the line (a handshake
-     * goes unanswered, or the port is gone). Returns 0, or 128 + a signal.
-     */
-    static int waitUntilGone(Steps& s, const std::function<bool()>& stopped);
-    /** Until the port can be opened again, or stopped says so. Returns 0, or 128 + a signal. */
-    static int waitForPort(Steps& s, const std::function<bool()>& stopped);
 };

@@ -49,8 +49,8 @@ QString usage(const std::vector<std::unique_ptr<CliCommand>>& commands) {
             QStringLiteral("  %1 %2\n      %3\n").arg(c->name(), c->synopsis(), c->description());
     text += "\nExit status: 0 success, 1 wrong usage, 2 a file or its content is not acceptable\n"
             "(or standard output cannot be written), 3 a radio session failed, 4 the port cannot\n"
-            "be opened, 5 diff found differences, 128 + N a signal N (130 for Ctrl+C) stopped a\n"
-            "session.\n"
+            "be opened, 5 diff found differences, 7 a radio was written but its --log line or\n"
+            "--trace could not be written, 128 + N a signal N (130 for Ctrl+C) stopped a session.\n"
             "--home DIR (or QX7_HOME) names the folder of SysInfo.Ini and the language files;\n"
             "--language NAME the language of the messages (by default the locale's: Chinese for\n"
             "a Chinese locale, else English).\n";

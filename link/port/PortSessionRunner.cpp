@@ -18,7 +18,11 @@ PortSessionRunner::PortSessionRunner(QString name, PortNames names, const TLangu
 }
 
 PortSessionRunner::~PortSessionRunner() {
-    Abandon();
+    // The session may have gone already: nothing reaches it any more.
+    m_done = {};
+    m_ended.reset();
+    m_pause.stop();
+    m_driver.reset();
     m_port.close();
 }
 
@@ -35,6 +39,7 @@ void PortSessionRunner::Release() {
 void PortSessionRunner::Run(RadioSession& session, Prompter& prompts, SessionLog& log,
                             bool reopenFlush, Progress progress, Done done) {
     m_portTrouble.clear();
+    m_ended.reset();
     m_done = std::move(done);
     m_driver = std::make_unique<SessionDriver>(session, m_port, prompts, m_messages);
     m_driver->SetLog(&log);
@@ -47,20 +52,25 @@ void PortSessionRunner::Run(RadioSession& session, Prompter& prompts, SessionLog
     });
     if (progress)
         connect(m_driver.get(), &SessionDriver::progressChanged, this, std::move(progress));
+    connect(m_driver.get(), &SessionDriver::okEnabledChanged, this,
+            &PortSessionRunner::okEnabledChanged);
     connect(m_driver.get(), &SessionDriver::ended, this, &PortSessionRunner::ended);
     m_driver->Start();
 }
 
 void PortSessionRunner::ended(SessionOutcome outcome) {
     // Told from the event loop, once the driver has finished with the session.
-    QMetaObject::invokeMethod(
-        this,
-        [this, outcome] {
-            m_driver.reset();
-            if (auto done = std::exchange(m_done, {}))
-                done(outcome);
-        },
-        Qt::QueuedConnection);
+    m_ended = outcome;
+    QMetaObject::invokeMethod(this, [this] { TellEnd(); }, Qt::QueuedConnection);
+}
+
+void PortSessionRunner::TellEnd() {
+    if (!m_ended)
+        return;
+    const SessionOutcome outcome = *std::exchange(m_ended, std::nullopt);
+    m_driver.reset();
+    if (auto done = std::exchange(m_done, {}))
+        done(outcome);
 }
 
 bool PortSessionRunner::Running() const {
@@ -76,6 +86,7 @@ void PortSessionRunner::Cancel() {
 
 void PortSessionRunner::Abandon() {
     m_done = {};
+    m_ended.reset();
     Cancel();
     m_driver.reset();
 }

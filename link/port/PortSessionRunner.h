@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class SessionDriver;
 class TLanguage;
@@ -39,11 +40,20 @@ class PortSessionRunner : public QObject, public SessionRunner {
     QString PortTrouble() const override { return m_portTrouble; }
     qint64 Now() const override;
 
+    /**
+     * A session that has ended but whose end is not told yet (it is told from
+     * the event loop) is told now: its owner is about to go.
+     */
+    void TellEnd();
     /** The session's timers that run now and the pause between sessions: for the tests. */
     int ActiveTimers() const;
     bool PortOpen() const { return m_port.isOpen(); }
     const QString& Name() const { return m_name; }
     const PortNames& Names() const { return m_names; }
+
+  signals:
+    /** The session's OK button: whether the user can start it again. */
+    void okEnabledChanged(bool enabled);
 
   private:
     void ended(SessionOutcome outcome);
@@ -54,6 +64,7 @@ class PortSessionRunner : public QObject, public SessionRunner {
     RadioPort m_port;
     std::unique_ptr<SessionDriver> m_driver;
     Done m_done;
+    std::optional<SessionOutcome> m_ended;
     QTimer m_pause;
     std::function<void()> m_afterPause;
     QString m_portTrouble;

@@ -66,7 +66,8 @@ void RadioSession::Start() {
     m_actions.emplace_back(Kind::Reopen); // a lost line is opened again first
     m_reported = false;
     enableOk(false);
-    pause(kReadStartPause, &RadioSession::beginHandshake);
+    pause(m_mode == Mode::Probe ? kProbeStartPause : kReadStartPause,
+          &RadioSession::beginHandshake);
 }
 
 void RadioSession::startWriteSession() {
@@ -683,7 +684,15 @@ void RadioSession::enableOk(bool enabled) {
 }
 
 RadioSession::ms RadioSession::headTimeout() const {
-    return m_mode == Mode::Write ? kWriteHeadTimeout : kReadHeadTimeout;
+    switch (m_mode) {
+    case Mode::Write:
+        return kWriteHeadTimeout;
+    case Mode::Probe:
+        return kProbeHeadTimeout;
+    case Mode::Read:
+        break;
+    }
+    return kReadHeadTimeout;
 }
 
 QString RadioSession::TextOf(const TLanguage& texts, SessionMessage message) {

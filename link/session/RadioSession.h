@@ -63,6 +63,9 @@ class RadioSession {
     static constexpr ms kHeadFailPause{2500};
     static constexpr ms kRetryPause{1000};
     static constexpr ms kReTime{500};
+    /** A probe: the pause before its handshake, and the wait for the radio's answer. */
+    static constexpr ms kProbeStartPause{50};
+    static constexpr ms kProbeHeadTimeout{500};
 
     /** A read: the radio's model is looked up in models; its band in bands. */
     RadioSession(const TMacList& models, const TFrqList& bands);

@@ -35,7 +35,8 @@ class BackupFiles {
     /**
      * Keeps a radio's records (a read's, with their map entries) under the
      * header of codeplug, their decoding, in a file no other backup or file
-     * had; gives its path, or why it could not be kept.
+     * had; gives its path, or why it could not be kept. time names the file in
+     * the folder; the header has the save time every save has.
      */
     Result<QString> Keep(const Codeplug& codeplug,
                          const std::vector<std::pair<MapEntry, Record>>& records,

@@ -390,7 +390,7 @@ void WriteWorkflow::probeEnded(SessionOutcome outcome) {
 
 void WriteWorkflow::missed() {
     if (++m_misses < kGoneAfter) {
-        m_runner.After(kProbePause, [this] { probe(); });
+        m_runner.After(kPortLook, [this] { probe(); }); // gone, or only a moment away?
         return;
     }
     // Gone: the line is free for the next radio, which the first session waits for.

@@ -52,7 +52,11 @@ class WriteWorkflow : public QObject {
     using Step = RadioResult::Step;
     using Records = std::vector<std::pair<MapEntry, Record>>;
 
-    /** Probes in a row that must go unanswered before a radio counts as gone. */
+    /**
+     * Probes in a row that must go unanswered before a radio counts as gone:
+     * some three seconds without an answer, so that a radio busy for a moment
+     * is never taken for the next one.
+     */
     static constexpr int kGoneAfter = 3;
     /** Between two probes of a radio still on the line. */
     static constexpr std::chrono::milliseconds kProbePause{1000};

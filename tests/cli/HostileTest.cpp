@@ -183,6 +183,42 @@ TEST_F(HostileTest, AReadChecksItsOutputBeforeWakingTheRadio) {
     }
 }
 
+// No output replaces an input or another output, however the file is named;
+// and a log is appended only where it is one. Refused before any port is
+// opened (there is none here), with the file as it was.
+TEST_F(HostileTest, AnOutputThatIsAnInputIsRefused) {
+    ASSERT_EQ(cli({"new", "-o", "mine.dat"}).status, 0);
+    const QByteArray mine = ReadFileBytes(path("mine.dat"));
+    WriteFileBytes(path("list.csv"), "Location,Frequency\r\n1,446.00625\r\n");
+    ASSERT_TRUE(QFile::link(path("mine.dat"), path("link.dat")));
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{"write", "--port", "./radio", "mine.dat", "--backup", "mine.dat", "--verify"},
+         "The backup mine.dat is the data file mine.dat"},
+        {{"write", "--port", "./radio", "mine.dat", "--trace", "./mine.dat"},
+         "The trace ./mine.dat is the data file mine.dat"},
+        {{"write", "--port", "./radio", "link.dat", "--log", "mine.dat"},
+         "The log mine.dat is the data file link.dat"},
+        {{"read", "--port", "./radio", "-o", "mine.dat", "--trace", "link.dat"},
+         "The trace link.dat is the output mine.dat"},
+        {{"export", "mine.dat", "-o", "link.dat"}, "The output link.dat is the data file mine.dat"},
+        {{"import", "list.csv", "--model", "8524", "-o", "list.csv"},
+         "The output list.csv is the channel list list.csv"},
+        {{"write", "--port", "./radio", "mine.dat", "--log", "list.csv"},
+         "is no log of QX7's"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.says))) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("Cannot open the port")) << r.err.toStdString();
+    }
+    EXPECT_EQ(ReadFileBytes(path("mine.dat")), mine);
+    EXPECT_EQ(ReadFileBytes(path("list.csv")), "Location,Frequency\r\n1,446.00625\r\n");
+}
+
 TEST_F(HostileTest, TheSimulatorsLinkTouchesNothingElse) {
     WriteFileBytes(path("mine.txt"), "keep");
     QProcess refused;
@@ -211,8 +247,9 @@ TEST_F(HostileTest, ARelativePortIsAPath) {
     EXPECT_EQ(ReadFileBytes(path("back.dat")).size(), 992);
 }
 
-// Ctrl+C or SIGTERM during a session: it stops in order, says what the radio
-// may hold, and exits as the shell expects of a program a signal stopped.
+// Ctrl+C, SIGTERM, or the terminal closed (SIGHUP) during a session: it stops
+// in order, says what the radio may hold, writes the log line and the trace
+// first, and exits as the shell expects of a program a signal stopped.
 TEST_F(HostileTest, ASignalStopsASessionInOrder) {
     ASSERT_EQ(cli({"new", "-o", "plan.dat"}).status, 0);
     WriteFileBytes(path("old.dat"), "keep");
@@ -222,12 +259,15 @@ TEST_F(HostileTest, ASignalStopsASessionInOrder) {
         int status;
         const char* says;
     } cases[] = {
-        {{"write", "--port", "./radio", "plan.dat"}, SIGINT, 130, "was stopped during channel"},
+        {{"write", "--port", "./radio", "plan.dat", "--log", "row.csv", "--trace", "w.txt"},
+         SIGINT, 130, "was stopped during channel"},
+        {{"write", "--port", "./radio", "plan.dat", "--log", "row.csv", "--trace", "h.txt"},
+         SIGHUP, 129, "was stopped during channel"},
         {{"read", "--port", "./radio", "-o", "old.dat"}, SIGTERM, 143, "was stopped during"},
     };
     for (const auto& c : cases) {
         // At the line's own speed, so that the session is still in the channels when stopped.
-        const QString log = path(c.args[0] + ".log"); // a log of this case's radio alone
+        const QString log = path(QStringLiteral("%1-%2.log").arg(c.args[0]).arg(c.signal));
         auto sim = startSim({"--link", path("radio"), "--pace", "--log", log});
         QProcess p;
         prepare(p);
@@ -243,6 +283,11 @@ TEST_F(HostileTest, ASignalStopsASessionInOrder) {
         EXPECT_TRUE(err.contains("on ./radio")) << "the port is named: " << err.toStdString();
         if (c.args[0] == "write") {
             EXPECT_TRUE(err.contains("the radio may hold part of the new codeplug"));
+            // The radio that needs attention is in the log and the trace.
+            const QString row = QString::fromUtf8(ReadFileBytes(path("row.csv")));
+            EXPECT_TRUE(row.endsWith(",stopped: the write left part in the radio\r\n"))
+                << row.toStdString();
+            EXPECT_TRUE(ReadFileBytes(path(c.args.last())).contains("end       cancelled"));
         }
         EXPECT_EQ(ReadFileBytes(path("old.dat")), "keep"); // a read's output stays as it was
         // The port was let go: another session can have it at once.

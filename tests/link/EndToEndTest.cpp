@@ -197,7 +197,7 @@ TEST_F(SafeWriteTest, ARadioSilentDuringTheVerifyMayHaveBeenWritten) {
     ASSERT_TRUE(startRadio({"--silent-after", QString::number(writeCommands)}));
     const CliResult r = cli({"write", "--port", kPort, "new.dat", "--verify", "--trace", "t.txt"});
     EXPECT_EQ(r.status, 3);
-    EXPECT_TRUE(r.err.contains("the write may have succeeded, but it could not be verified"))
+    EXPECT_TRUE(r.err.contains("The write may have succeeded, but it could not be verified"))
         << r.err.toStdString();
     // The log tells the time-out and the answer to the question that followed.
     const QString trace = QString::fromUtf8(ReadFileBytes(path("t.txt")));
@@ -223,7 +223,7 @@ TEST_F(SafeWriteTest, ARowOfRadiosIsWrittenOneAfterAnotherAndLogged) {
     row.start(QStringLiteral(QX7_CLI), {"write", "--port", kPort, "new.dat", "--backup", "old.dat",
                                         "--verify", "--repeat-auto", "--log", "row.csv"});
     QString said;
-    const QString free = "qx7-cli write: waiting for a radio on";
+    const QString free = "qx7-cli write: Waiting for a radio on";
     for (int radio = 1; radio <= 3; ++radio) {
         ASSERT_TRUE(WaitForText(row, QProcess::StandardError, said, free, radio)) << said.toStdString();
         QStringList args{"--sessions", "3", "--image", path("radio.dat")};
@@ -239,7 +239,7 @@ TEST_F(SafeWriteTest, ARowOfRadiosIsWrittenOneAfterAnotherAndLogged) {
     ASSERT_TRUE(WaitForEnd(row));
     said += QString::fromUtf8(row.readAllStandardError());
     EXPECT_EQ(row.exitCode(), 3) << said.toStdString(); // one radio failed
-    EXPECT_TRUE(said.contains("3 radios written, 1 failed")) << said.toStdString();
+    EXPECT_TRUE(said.contains("2 written, 1 failed, 3 in all")) << said.toStdString();
 
     const QStringList lines = QString::fromUtf8(ReadFileBytes(path("row.csv"))).split("\r\n");
     ASSERT_EQ(lines.size(), 5) << lines.join('|').toStdString(); // header, three radios, the end
@@ -267,7 +267,7 @@ TEST_F(SafeWriteTest, ARowAsksForEachNextRadio) {
     const QString err = QString::fromUtf8(row.readAllStandardError());
     EXPECT_EQ(row.exitCode(), 0) << err.toStdString();
     EXPECT_EQ(err.count("Connect the next radio and press Enter"), 2) << err.toStdString();
-    EXPECT_TRUE(err.contains("2 radios written, 0 failed")) << err.toStdString();
+    EXPECT_TRUE(err.contains("2 written, 0 failed, 2 in all")) << err.toStdString();
     const QStringList lines = QString::fromUtf8(ReadFileBytes(path("row.csv"))).split("\r\n");
     ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
     EXPECT_TRUE(lines[1].endsWith(",8524,P8524V10,,written")) << lines[1].toStdString();
@@ -278,7 +278,7 @@ TEST_F(SafeWriteTest, AFailedBackupWritesNothing) {
     ASSERT_TRUE(startRadio({"--silent-after", "5"}));
     CliResult r = safeWrite();
     EXPECT_EQ(r.status, 3);
-    EXPECT_TRUE(r.err.contains("the backup failed")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("The backup failed")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("nothing was written"));
     EXPECT_FALSE(QFile::exists(path("backup.dat")));
     EXPECT_FALSE(QFile::exists(path("dump.bin"))) << "no session reached its end";
@@ -376,7 +376,21 @@ TEST_P(FaultMatrix, EndsAsDocumented) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Radios, FaultMatrix, ::testing::ValuesIn(kFaults),
+// The whole table runs against the write workflow and the session on a virtual
+// line; through the tool, over a real pseudo-terminal, a case of each kind.
+std::vector<Fault> smokeFaults() {
+    const QList<QByteArray> smoke{"read_silent_at_identity",  "read_cut_during_channels",
+                                  "read_cut_then_replugged",  "read_longer_answers",
+                                  "write_wrong_ack",          "write_cut_during_channels",
+                                  "write_other_model",        "write_cut_after_end"};
+    std::vector<Fault> faults;
+    for (const Fault& f : kFaults)
+        if (smoke.contains(f.name))
+            faults.push_back(f);
+    return faults;
+}
+
+INSTANTIATE_TEST_SUITE_P(Radios, FaultMatrix, ::testing::ValuesIn(smokeFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -362,6 +362,37 @@ TEST_F(SessionTest, NoReadSucceedsWithDataThatDifferFromTheRadios) {
     EXPECT_EQ(session.ReadRecords().size(), 24u);
 }
 
+// A probe asks whether a radio is there and ends its session as any session
+// ends, with "E": the radio is ready for the next session at once.
+TEST_F(SessionTest, AProbeEndsItsSessionAsTheProtocolEndsOne) {
+    SimulatedRadio radio("8524");
+    radio.Image() = imageOf(codeplug);
+    RadioSession probe = RadioSession::Probe(ctx.models());
+    VirtualLine line(probe, radio, prompter);
+    line.Start();
+    EXPECT_EQ(line.Outcome(), SessionOutcome::Completed);
+    EXPECT_EQ(probe.Identity(), "P8524V10");
+    EXPECT_EQ(line.AllSent(), QByteArray::fromHex("02") + "PROGRAM" + QByteArray::fromHex("02 45"));
+    EXPECT_TRUE(prompter.Log().isEmpty());
+    // The next session finds the radio waiting for a handshake.
+    RadioSession read(ctx.models(), ctx.bands());
+    VirtualLine next(read, radio, prompter, line.Now());
+    next.Start();
+    EXPECT_EQ(next.Outcome(), SessionOutcome::Completed);
+
+    // Nobody there: it fails quietly, soon.
+    SimulatedRadio::Faults silent;
+    silent.silentAt = SimulatedRadio::Stage::Handshake;
+    SimulatedRadio nobody("8524", silent);
+    RadioSession unanswered = RadioSession::Probe(ctx.models());
+    VirtualLine empty(unanswered, nobody, prompter);
+    empty.Start();
+    EXPECT_EQ(empty.Outcome(), SessionOutcome::Failed);
+    EXPECT_EQ(unanswered.LastTrouble().trouble, RadioSession::Trouble::NoAnswer);
+    EXPECT_LT(empty.Elapsed(), 1'000'000);
+    EXPECT_EQ(prompter.Log().size(), 1) << "only the read's ReadOk";
+}
+
 TEST_F(SessionTest, RetryAfterSilenceStartsAgainFromTheHandshake) {
     SimulatedRadio radio("8524", faults(10, -1, -1, 0, false));
     radio.Image() = imageOf(codeplug);

@@ -585,4 +585,29 @@ TEST_F(WorkflowTest, ABackupWrittenBackGivesTheRadioItsBytesAgain) {
             << "record at " << entry.radioAddress;
 }
 
+// A radio written whose line cannot be logged: the workflow says the radio was
+// written and what could not be, and the row ends there.
+TEST_F(WorkflowTest, ARadioWrittenButNotLoggedEndsTheRow) {
+    SimulatedRadio radio("8524");
+    runner.Plug(radio);
+    WriteWorkflow::Job j = job(WriteWorkflow::Next::OnRequest);
+    j.backup = false;
+    j.logFile = path("gone/row.csv");
+    WriteWorkflow workflow(runner, prompter, ctx.texts(), j);
+    int offered = 0;
+    QObject::connect(&workflow, &WriteWorkflow::nextRadioWanted, [&] { ++offered; });
+    QObject::connect(&workflow, &WriteWorkflow::stepStarted, [&](Step step, int) {
+        if (step == Step::Verify)
+            WriteFileBytes(path("gone"), "a file where the log's folder was to be");
+    });
+    run(workflow);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].kind, Kind::Verified);
+    EXPECT_EQ(workflow.WrittenCount(), 1);
+    EXPECT_TRUE(workflow.OutputTrouble().startsWith("The radio could not be logged: Cannot log to"))
+        << workflow.OutputTrouble().toStdString();
+    EXPECT_EQ(offered, 0) << "no next radio goes unlogged";
+    EXPECT_TRUE(workflow.Ended());
+}
+
 } // namespace

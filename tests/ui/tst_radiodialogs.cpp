@@ -10,6 +10,7 @@
 #include "TfChInfo.h"
 #include "TfCompare.h"
 #include "TfMainFrm.h"
+#include "TfReadRadio.h"
 #include "TfSetPort.h"
 #include "TfWriteRadio.h"
 #include "UiFixture.h"
@@ -27,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -130,10 +132,14 @@ class RadioDialogsTest : public QObject {
     // Faults end with their prompt, no session or timer left running, the port
     // free at once after the dialog closes, and after a failed read the
     // codeplug in memory as it was.
+    // The whole fault table runs against the write workflow and the session on a
+    // virtual line; here a few cases show the dialogs end as they do.
     void faultsLeaveNothingRunning_data() {
         QTest::addColumn<int>("row");
+        const QList<QByteArray> smoke{"read_silent_at_identity", "read_cut_during_channels",
+                                      "write_wrong_ack", "write_other_model"};
         for (int i = 0; i < static_cast<int>(std::size(kFaults)); ++i)
-            if (kFaults[i].failed())
+            if (smoke.contains(kFaults[i].name))
                 QTest::newRow(kFaults[i].name) << i;
     }
     void faultsLeaveNothingRunning() {
@@ -321,7 +327,7 @@ class RadioDialogsTest : public QObject {
                                        "451.125");
         p.window->Document().SetFileName(files.file("saved.dat"));
         QVERIFY(p.window->Document().SaveDataFile());
-        const QString verified = "The radio was written and verified.";
+        const QString verified = "The radio on COM101 was written and verified.";
         QString backup;
         p.dialogs.saves.enqueue(files.file("session.log"));
         p.run(21, [&] {
@@ -362,7 +368,7 @@ class RadioDialogsTest : public QObject {
         Program p(sim, true);
         ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 5, Col::ColRx,
                                        "451.125");
-        const QString verified = "The radio was written and verified.";
+        const QString verified = "The radio on COM101 was written and verified.";
         const auto count = [&p, &verified] {
             return std::count_if(p.prompter.Log().begin(), p.prompter.Log().end(),
                                  [&](const auto& a) { return a.text.startsWith(verified); });
@@ -372,8 +378,7 @@ class RadioDialogsTest : public QObject {
         p.run(21, [&] {
             auto* write = qobject_cast<TfWriteRadio*>(QApplication::activeModalWidget());
             auto* next = write->findChild<QPushButton*>("btnNext");
-            if (count() == 1 && write->CurrentStep() == TfWriteRadio::Step::None &&
-                write->Radios() == 1) {
+            if (count() == 1 && !write->Busy() && write->Radios() == 1) {
                 if (!next->isVisible() || !next->isDefault() || !next->hasFocus())
                     return false; // not yet offered: looked at again
                 QTest::keyClick(next, Qt::Key_Return);
@@ -384,7 +389,7 @@ class RadioDialogsTest : public QObject {
         });
         QCOMPARE(count(), 2);
         QCOMPARE(radios, 2);
-        QCOMPARE(shown, QString("Radios written: 2. Last: verified"));
+        QCOMPARE(shown, QString("2 written, 0 failed, 2 in all."));
         const QStringList log =
             QString::fromUtf8(ReadFileBytes(m_data->filePath("qx7/programmed.csv"))).split("\r\n");
         QCOMPARE(log.size(), 4); // the header, two radios and the end of the last line
@@ -409,7 +414,7 @@ class RadioDialogsTest : public QObject {
         Program p(sim, true);
         ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 3, Col::ColRx,
                                        "438.5");
-        const QString mismatch = "After the write the radio holds something else";
+        const QString mismatch = "After the write the radio on COM101 holds something else";
         p.prompter.Enqueue(Prompt::kYes); // write again
         p.prompter.Enqueue(Prompt::kNo);
         int asked = 0;
@@ -424,7 +429,66 @@ class RadioDialogsTest : public QObject {
         QVERIFY2(question.contains(p.ctx->texts().Channel + " 3 RX Frequency: 438.50000 -> 438.5"),
                  qPrintable(question));
         QVERIFY(question.endsWith("Write it again?"));
-        QVERIFY(!p.asked("The radio was written and verified."));
+        QVERIFY(!p.asked("The radio on COM101 was written and verified."));
+    }
+
+    // Esc during the write asks before it stops; stopped, the dialog says what the
+    // radio may hold, and the radio is logged first.
+    void escapeDuringTheWriteAsksAndTellsWhatTheRadioHolds() {
+        Simulator sim({"--pace"}); // at the line's own speed: the write takes a while
+        Program p(sim);
+        ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 3, Col::ColRx,
+                                       "438.5");
+        p.prompter.Enqueue(Prompt::kNo);  // do not stop
+        p.prompter.Enqueue(Prompt::kYes); // stop
+        bool stillOpen = false;
+        WhenModal([&](QWidget* modal) {
+            auto* write = qobject_cast<TfWriteRadio*>(modal);
+            write->findChild<QPushButton*>("btnOk")->click();
+            auto* poll = new QTimer(modal);
+            QObject::connect(poll, &QTimer::timeout, modal, [&, write, poll] {
+                if (!write->Busy() || write->CurrentStep() != TfWriteRadio::Step::Write ||
+                    write->Progress()->value() < 3)
+                    return; // into the channels
+                poll->stop();
+                QTest::keyClick(write, Qt::Key_Escape); // No: the write goes on
+                stillOpen = write->isVisible() && write->Busy();
+                QTest::keyClick(write, Qt::Key_Escape); // Yes: stopped
+            });
+            poll->start(5);
+        });
+        p.window->RunCommand(21);
+        QVERIFY(stillOpen);
+        QVERIFY(p.asked("Stop the write?"));
+        const QString told = p.question("The write did not end:");
+        QVERIFY2(told.contains("was stopped during channel"), qPrintable(told));
+        QVERIFY(told.contains("the radio may hold part of the new codeplug; write it again"));
+        const QString log = QString::fromUtf8(ReadFileBytes(m_data->filePath("qx7/programmed.csv")));
+        QVERIFY2(log.contains(",stopped: the write left part in the radio"), qPrintable(log));
+    }
+
+    // A dialog that goes while its session runs ends the session first: nothing is
+    // left to reach a session that has gone.
+    void aDialogThatGoesWhileItsSessionRunsEndsItFirst() {
+        Simulator sim({"--pace"});
+        Program p(sim);
+        for (int command : {20, 21}) {
+            std::unique_ptr<SessionDialog> dialog;
+            if (command == 20)
+                dialog = std::make_unique<TfReadRadio>(*p.ctx, p.prompter, p.dialogs);
+            else
+                dialog = std::make_unique<TfWriteRadio>(
+                    *p.ctx, p.prompter, p.dialogs, [&p] { return p.window->Document().RadioRecords(); },
+                    FieldNames::English());
+            dialog->show();
+            dialog->OkButton()->click();
+            QX7_TRY_VERIFY(dialog->Progress()->value() > 2);
+            QVERIFY(dialog->SessionActive());
+            dialog.reset(); // at once, in the middle of the session
+        }
+        // The port is free again.
+        RadioPort port;
+        QVERIFY(port.OpenFor(kPort, PortNames(p.ctx->all()), false));
     }
 
     // The two choices are remembered in SysInfo.Ini; with both off the write is

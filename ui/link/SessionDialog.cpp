@@ -15,7 +15,8 @@
 
 SessionDialog::SessionDialog(AppContext& ctx, Prompter& prompter, FileDialogs& dialogs,
                              const char* name, const char* caption, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_prompter(prompter), m_dialogs(dialogs) {
+    : QDialog(parent), m_ctx(ctx), m_prompter(prompter), m_dialogs(dialogs),
+      m_runner(ctx.all().PortName, PortNames(ctx.all()), ctx.texts()) {
     DialogParts::SetUp(this, name, caption);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName("pBar");
@@ -36,6 +37,7 @@ SessionDialog::SessionDialog(AppContext& ctx, Prompter& prompter, FileDialogs& d
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_ok, &QPushButton::clicked, this, [this] { OkClicked(); });
     connect(m_saveLog, &QPushButton::clicked, this, &SessionDialog::saveLog);
+    connect(&m_runner, &PortSessionRunner::okEnabledChanged, m_ok, &QPushButton::setEnabled);
 }
 
 void SessionDialog::TabBeforeButtons(std::initializer_list<QWidget*> controls) {
@@ -43,9 +45,7 @@ void SessionDialog::TabBeforeButtons(std::initializer_list<QWidget*> controls) {
                           QList<QWidget*>{m_saveLog, m_ok, findChild<QPushButton*>("btnCancel")});
 }
 
-SessionDialog::~SessionDialog() {
-    stop();
-}
+SessionDialog::~SessionDialog() = default;
 
 void SessionDialog::Translate() {
     if (m_ctx.all().LanguageIndex > 0)
@@ -54,48 +54,41 @@ void SessionDialog::Translate() {
 
 bool SessionDialog::OpenPort(bool flush) {
     m_flushOnOpen = flush;
-    const Result<QString> opened =
-        m_port.OpenFor(m_ctx.all().PortName, PortNames(m_ctx.all()), flush);
-    if (opened)
-        return true;
-    // Lack of permission has a fix the user can apply; every other failure is LPortError.
-    const QString text =
-        opened.code() == RadioPort::Permission ? opened.error() : m_ctx.texts().LPortError;
-    m_prompter.ShowPrompt(m_ctx.texts().Confirmation, text, Prompt::kInfo);
-    return false;
+    const Result<QString> opened = m_runner.Open(flush);
+    if (!opened)
+        PortFailed(opened.error());
+    return static_cast<bool>(opened);
+}
+
+void SessionDialog::PortFailed(const QString& why) {
+    m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_ctx.texts().LPortError + u'\n' + why,
+                          Prompt::kInfo);
 }
 
 void SessionDialog::Run(RadioSession& session, const QString& title) {
-    if (m_session != &session) {
-        m_driver = std::make_unique<SessionDriver>(session, m_port, m_prompts, m_ctx.texts());
-        m_session = &session;
-        m_driver->SetLog(&m_log);
-        // A session that starts after the line was lost opens the port again.
-        m_driver->SetReopen([this] { return OpenPort(m_flushOnOpen); });
-        connect(m_driver.get(), &SessionDriver::progressChanged, this, [this](int value, int max) {
-            m_bar->setRange(0, std::max(max, 1));
-            m_bar->setValue(value);
-        });
-        connect(m_driver.get(), &SessionDriver::okEnabledChanged, m_ok, &QPushButton::setEnabled);
-        connect(m_driver.get(), &SessionDriver::ended, this, [this](SessionOutcome outcome) {
-            m_saveLog->setEnabled(true);
+    m_session = &session;
+    m_log.Begin(title);
+    m_runner.Run(
+        session, m_prompter, m_log, m_flushOnOpen,
+        [this](int value, int maximum) { ShowProgress(value, maximum); },
+        [this, &session](SessionOutcome outcome) {
+            m_session = nullptr;
+            LogReady();
+            // A session that could not open its port again says why, as the opening did.
+            if (outcome == SessionOutcome::Failed &&
+                session.LastTrouble().trouble == RadioSession::Trouble::PortUnavailable)
+                PortFailed(m_runner.PortTrouble());
             Ended(outcome);
         });
-    }
-    m_log.Begin(title);
-    m_driver->Start();
 }
 
-Prompt::Result SessionDialog::SessionPrompts::ShowPrompt(const QString& caption,
-                                                         const QString& text, Prompt::Kind kind) {
-    const TLanguage& texts = m_dialog.m_ctx.texts();
-    if (m_dialog.m_quietEnd && kind == Prompt::kInfo &&
-        (text == texts.ReadOk || text == texts.WriteOk)) {
-        m_dialog.m_log.Note(
-            QStringLiteral("not shown: the dialog tells the end of the whole write"));
-        return Prompt::kOk;
-    }
-    return m_dialog.m_prompter.ShowPrompt(caption, text, kind);
+void SessionDialog::ShowProgress(int value, int maximum) {
+    m_bar->setRange(0, std::max(maximum, 1));
+    m_bar->setValue(value);
+}
+
+void SessionDialog::LogReady() {
+    m_saveLog->setEnabled(true);
 }
 
 void SessionDialog::saveLog() {
@@ -103,19 +96,18 @@ void SessionDialog::saveLog() {
         FileKind::Log, QStringLiteral("qx7-%1.log").arg(objectName().mid(1).toLower()));
     if (!path)
         return;
-    if (const Result<void> written = SafeFile::Write(*path, m_log.Text()); !written)
+    if (const Result<void> written = SafeFile::Write(*path, Log().Text()); !written)
         m_prompter.ShowPrompt(m_ctx.texts().Confirmation, written.error(), Prompt::kInfo);
 }
 
-void SessionDialog::stop() {
-    if (m_driver && m_driver->Running())
-        m_driver->Cancel();
-    m_driver.reset();
+void SessionDialog::StopSession() {
+    m_runner.TellEnd(); // a session that has just ended keeps what it brought
+    m_runner.Abandon();
     m_session = nullptr;
-    m_port.close();
+    m_runner.Release();
 }
 
 void SessionDialog::reject() {
-    stop();
+    StopSession();
     QDialog::reject();
 }

@@ -2,14 +2,11 @@
 #pragma once
 
 #include "app/Prompter.h"
-#include "port/RadioPort.h"
-#include "port/SessionDriver.h"
-#include "port/SessionLog.h"
+#include "port/PortSessionRunner.h"
 #include "session/RadioSession.h"
+#include "workflow/SessionLog.h"
 
 #include <QDialog>
-
-#include <memory>
 
 class AppContext;
 class FileDialogs;
@@ -19,10 +16,10 @@ class QVBoxLayout;
 
 /**
  * What the read and the write dialog share: the progress bar, OK and Cancel,
- * "Save Log...", the port of the session and the driver that runs the session
- * on it. The dialog never freezes: the session runs on the event loop, and
- * closing the dialog ends it at once and releases the port. The log of the
- * sessions that the last OK started is kept for "Save Log...".
+ * "Save Log...", and the runner of the dialog's sessions on its port. The
+ * dialog never freezes: a session runs on the event loop, and closing the
+ * dialog ends it at once and releases the port. A derived dialog owns its
+ * sessions and ends them (StopSession) before they go.
  */
 class SessionDialog : public QDialog {
     Q_OBJECT
@@ -34,13 +31,12 @@ class SessionDialog : public QDialog {
 
     QProgressBar* Progress() const { return m_bar; }
     QPushButton* OkButton() const { return m_ok; }
-    /** True while a session runs or one of its timers does. */
-    bool SessionActive() const {
-        return m_driver && (m_driver->Running() || m_driver->ActiveTimers() > 0);
-    }
-    /** True once the port was opened for the session. */
-    bool PortOpen() const { return m_port.isOpen(); }
-    const SessionLog& Log() const { return m_log; }
+    /** True while a session runs or one of its timers does, the pause between sessions too. */
+    bool SessionActive() const { return m_runner.Running() || m_runner.ActiveTimers() > 0; }
+    /** True while the port is open. */
+    bool PortOpen() const { return m_runner.PortOpen(); }
+    /** What "Save Log..." saves: the sessions the last OK started. */
+    virtual const SessionLog& Log() const { return m_log; }
 
   protected:
     /** Translates the dialog, once its own controls are made (the end of a constructor). */
@@ -51,47 +47,36 @@ class SessionDialog : public QDialog {
     void TabBeforeButtons(std::initializer_list<QWidget*> controls);
     /** Opens the chosen port; on failure shows why and returns false. */
     bool OpenPort(bool flush);
-    /** Starts (or restarts) the session with the driver; its log begins with title. */
+    /** Shows that the port could not be opened: LPortError, then why. */
+    void PortFailed(const QString& why);
+    /** Starts (or restarts) a session; its log begins with title. */
     void Run(RadioSession& session, const QString& title);
-    /**
-     * While set, a completed session's ReadOk or WriteOk is not shown: a step
-     * of a longer sequence, which tells its own end.
-     */
-    void SetQuietEnd(bool quiet) { m_quietEnd = quiet; }
+    /** Ends a running session at once and releases the port. */
+    void StopSession();
     /** Every way of closing the dialog ends here: the session stops, the port closes. */
     void reject() override;
-    /** The session ended; Completed, Failed, Refused or Cancelled. */
+    /** A session Run started ended; Completed, Failed, Refused or Cancelled. */
     virtual void Ended(SessionOutcome outcome) = 0;
     virtual void OkClicked() = 0;
+    PortSessionRunner& Runner() { return m_runner; }
+    /** Shows the progress of a session. */
+    void ShowProgress(int value, int maximum);
+    /** "Save Log..." becomes available: there is something to tell. */
+    void LogReady();
 
     AppContext& m_ctx;
     Prompter& m_prompter;
-    RadioPort m_port;
     SessionLog m_log;
 
   private:
-    /** The prompts of the sessions, through the dialog's prompter unless a quiet end. */
-    class SessionPrompts : public Prompter {
-      public:
-        explicit SessionPrompts(SessionDialog& dialog) : m_dialog(dialog) {}
-        Prompt::Result ShowPrompt(const QString& caption, const QString& text,
-                                  Prompt::Kind kind) override;
-
-      private:
-        SessionDialog& m_dialog;
-    };
-
-    void stop();
     void saveLog();
 
     FileDialogs& m_dialogs;
-    SessionPrompts m_prompts{*this};
+    PortSessionRunner m_runner;
     QProgressBar* m_bar;
     QPushButton* m_ok;
     QPushButton* m_saveLog;
     QVBoxLayout* m_rows;
-    std::unique_ptr<SessionDriver> m_driver;
     bool m_flushOnOpen = false;
-    bool m_quietEnd = false;
     RadioSession* m_session = nullptr;
 };

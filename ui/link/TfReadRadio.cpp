@@ -12,6 +12,10 @@ TfReadRadio::TfReadRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dialo
     Translate();
 }
 
+TfReadRadio::~TfReadRadio() {
+    StopSession(); // while the session is still there
+}
+
 void TfReadRadio::showEvent(QShowEvent* event) {
     SessionDialog::showEvent(event);
     if (m_opened)
@@ -29,6 +33,8 @@ void TfReadRadio::OkClicked() {
 }
 
 void TfReadRadio::Ended(SessionOutcome outcome) {
-    if (outcome == SessionOutcome::Completed)
+    if (outcome == SessionOutcome::Completed) {
         m_result = m_session.ReadResult();
+        m_records = m_session.ReadRecords();
+    }
 }

@@ -12,9 +12,12 @@ class TfReadRadio : public SessionDialog {
   public:
     TfReadRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dialogs,
                 QWidget* parent = nullptr);
+    ~TfReadRadio() override;
 
     /** The codeplug of a completed read, for the main window after the dialog closed. */
     const std::optional<Codeplug>& ReadResult() const { return m_result; }
+    /** The records of a completed read as the radio gave them. */
+    const std::vector<std::pair<MapEntry, Record>>& ReadRecords() const { return m_records; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -24,5 +27,6 @@ class TfReadRadio : public SessionDialog {
   private:
     RadioSession m_session;
     std::optional<Codeplug> m_result;
+    std::vector<std::pair<MapEntry, Record>> m_records;
     bool m_opened = false;
 };

@@ -3,20 +3,18 @@
 
 #include "DialogParts.h"
 #include "app/AppContext.h"
-#include "app/Backups.h"
-#include "app/CodeplugDiff.h"
 #include "app/MessageText.h"
-#include "app/ProgrammedLog.h"
 #include "app/Prompter.h"
 #include "app/Settings.h"
-#include "image/DataFile.h"
 #include "image/Record.h"
-#include "port/PortNames.h"
+#include "workflow/BackupFiles.h"
+#include "workflow/ProgrammedLog.h"
+#include "workflow/WriteWorkflow.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -24,30 +22,21 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-
-/** The most differences a prompt lists; the rest are counted. */
-constexpr int kListedDifferences = 12;
-
-} // namespace
+using T = WorkflowTexts;
 
 TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dialogs,
-                           RecordSource records, CodeplugSource codeplug, FieldNames names,
-                           QWidget* parent)
+                           RecordSource records, FieldNames names, QWidget* parent)
     : SessionDialog(ctx, prompter, dialogs, "fWriteRadio", "Write data to radio", parent),
-      m_records(std::move(records)), m_codeplug(std::move(codeplug)), m_names(std::move(names)),
-      m_read(std::in_place, ctx.models(), ctx.bands()) {
+      m_records(std::move(records)), m_names(std::move(names)),
+      // The texts the windows speak: built-in English until a language is chosen.
+      m_texts(WorkflowTexts::Load(ctx.all().AppDir,
+                                  ctx.all().LanguageIndex > 0 ? ctx.all().LanguageName
+                                                              : QString())) {
     m_closeTime = new QTimer(this);
     m_closeTime->setObjectName("CloseTime");
     m_closeTime->setSingleShot(true);
     m_closeTime->setInterval(kCloseTime);
     connect(m_closeTime, &QTimer::timeout, this, &QDialog::close);
-    // Between two sessions of a write the pause a Retry makes.
-    m_between = new QTimer(this);
-    m_between->setSingleShot(true);
-    m_between->setTimerType(Qt::PreciseTimer);
-    m_between->setInterval(RadioSession::kRetryPause);
-    connect(m_between, &QTimer::timeout, this, [this] { start(m_next); });
 
     m_backup = new QCheckBox("&Back up the radio first", this);
     m_backup->setObjectName("cbBackup");
@@ -57,7 +46,7 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
     m_verify->setChecked(ctx.all().WriteVerify);
     auto* folderLabel = new QLabel("Backups:", this);
     folderLabel->setObjectName("lBackups");
-    auto* folder = new QLabel(QDir::toNativeSeparators(Backups::Folder()), this);
+    auto* folder = new QLabel(QDir::toNativeSeparators(BackupFiles::DefaultFolder()), this);
     folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* openFolder = new QPushButton("Open &Folder", this);
     openFolder->setObjectName("btnBackups");
@@ -78,20 +67,6 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
     m_nextRadio->hide();
     connect(m_nextRadio, &QPushButton::clicked, this, [this] { OkClicked(); });
     m_logFile = ProgrammedLog::DefaultPath();
-    // The texts of the steps and of their ends.
-    DialogParts::HiddenTexts(
-        this, {{"lStepBackup", "Backing up the radio..."},
-               {"lStepWrite", "Writing to the radio..."},
-               {"lStepVerify", "Reading the radio back to verify..."},
-               {"lBackupKept", "The radio's earlier codeplug is kept in %1."},
-               {"lBackupFailed", "The radio's codeplug could not be kept, so nothing was written."},
-               {"lVerified", "The radio was written and verified."},
-               {"lMismatch", "After the write the radio holds something else than the codeplug:"},
-               {"lMore", "and %1 more."},
-               {"lWriteAgain", "Write it again?"},
-               {"lNotVerified", "The write may have succeeded, but it could not be verified."},
-               {"lRadios", "Radios written: %1. Last: %2"},
-               {"lLogFailed", "The radio could not be logged."}});
     Rows()->addWidget(m_backup);
     Rows()->addWidget(m_verify);
     Rows()->addLayout(folderRow);
@@ -105,14 +80,31 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
     connect(m_backup, &QCheckBox::toggled, this, &TfWriteRadio::choicesChanged);
     connect(m_verify, &QCheckBox::toggled, this, &TfWriteRadio::choicesChanged);
     connect(openFolder, &QPushButton::clicked, this, [] {
-        QDir().mkpath(Backups::Folder());
-        QDesktopServices::openUrl(QUrl::fromLocalFile(Backups::Folder()));
+        QDir().mkpath(BackupFiles::DefaultFolder());
+        QDesktopServices::openUrl(QUrl::fromLocalFile(BackupFiles::DefaultFolder()));
     });
     Translate();
 }
 
-QString TfWriteRadio::text(const char* label) const {
-    return DialogParts::HiddenText(this, label);
+TfWriteRadio::~TfWriteRadio() {
+    // The workflow lets go of its sessions, and the runner of them, before either goes.
+    m_workflow.reset();
+}
+
+bool TfWriteRadio::Busy() const {
+    return m_workflow && m_workflow->Busy();
+}
+
+TfWriteRadio::Step TfWriteRadio::CurrentStep() const {
+    return m_workflow ? m_workflow->CurrentStep() : Step::Write;
+}
+
+int TfWriteRadio::Radios() const {
+    return m_workflow ? m_workflow->Radios() : 0;
+}
+
+const SessionLog& TfWriteRadio::Log() const {
+    return m_workflow ? m_workflow->Log() : SessionDialog::Log();
 }
 
 void TfWriteRadio::choicesChanged() {
@@ -133,159 +125,109 @@ void TfWriteRadio::showEvent(QShowEvent* event) {
 }
 
 void TfWriteRadio::reject() {
-    m_between->stop(); // no step follows a closed dialog
+    if (Busy()) {
+        // Stopping the write half way may leave part of the codeplug in the radio: asked first.
+        if (m_workflow->Writing() && Runner().Running() &&
+            m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_texts[T::StopQuestion],
+                                  Prompt::kYesNo) != Prompt::kYes)
+            return;
+        // The radio is told as stopped, logged and traced before the dialog goes.
+        QEventLoop stopped;
+        connect(m_workflow.get(), &WriteWorkflow::finished, &stopped, &QEventLoop::quit);
+        m_workflow->Stop();
+        if (!m_workflow->Ended())
+            stopped.exec();
+    }
+    m_closeTime->stop();
     SessionDialog::reject();
 }
 
 void TfWriteRadio::OkClicked() {
-    if (m_step != Step::None || m_between->isActive())
+    if (Busy())
         return;
-    if (!m_write) {
-        // The table cannot change while this dialog is open: encode it once.
-        try {
-            m_write.emplace(m_ctx.models(), *m_ctx.all().CurrentModel, m_records());
-            m_expected = CodeplugDiff::AsReadBack(m_codeplug(), m_ctx.bands(), m_ctx.models());
-        } catch (const CodecError& e) {
-            m_write.reset();
-            m_prompter.ShowPrompt(m_ctx.texts().Confirmation,
-                                  QStringLiteral("Cannot write: %1.").arg(e.message()),
-                                  Prompt::kInfo);
-            return;
-        }
+    if (m_workflow && !m_workflow->Ended()) {
+        m_workflow->NextRadio(); // the next radio of the row
+        return;
     }
-    m_log.Clear();
-    m_backupFile.clear(); // each radio of a row has its own
-    m_backup->setEnabled(false);
-    m_verify->setEnabled(false);
-    start(m_backup->isChecked() ? Step::Backup : Step::Write);
+    startRow();
 }
 
-void TfWriteRadio::start(Step step) {
-    m_step = step;
-    const QString port = MessageText::Quoted(m_ctx.all().PortName);
-    // A step of a longer write tells its end itself, once the whole write is done.
-    SetQuietEnd(step != Step::Write || m_verify->isChecked());
-    switch (step) {
-    case Step::Backup:
-        m_status->setText(text("lStepBackup"));
-        Run(*m_read, QStringLiteral("read session on %1: the backup").arg(port));
-        break;
-    case Step::Write:
-        m_status->setText(text("lStepWrite"));
-        Run(*m_write, QStringLiteral("write session on %1").arg(port));
-        break;
-    case Step::Verify:
-        m_status->setText(text("lStepVerify"));
-        Run(*m_read, QStringLiteral("read session on %1: the verify").arg(port));
-        break;
-    case Step::None:
-        break;
+void TfWriteRadio::startRow() {
+    WriteWorkflow::Job job;
+    // The table cannot change while this dialog is open: encoded once for the whole row.
+    try {
+        job.records = m_records();
+    } catch (const CodecError& e) {
+        m_prompter.ShowPrompt(m_ctx.texts().Confirmation,
+                              QStringLiteral("Cannot write: %1.").arg(e.message()), Prompt::kInfo);
+        return;
     }
+    // The log must be one, or nothing of the row is written.
+    if (const Result<void> log = ProgrammedLog::Check(m_logFile); !log) {
+        m_prompter.ShowPrompt(m_ctx.texts().Confirmation, log.error(), Prompt::kInfo);
+        return;
+    }
+    const TALL& all = m_ctx.all();
+    job.models = &m_ctx.models();
+    job.bands = &m_ctx.bands();
+    job.model = all.CurrentModel;
+    job.backup = m_backup->isChecked();
+    job.verify = m_verify->isChecked();
+    job.backups = BackupFiles::InFolder(BackupFiles::DefaultFolder());
+    job.logFile = m_logFile;
+    job.port = Runner().Names().Described(all.PortName);
+    job.shownPort = all.PortName;
+    job.next = WriteWorkflow::Next::OnRequest;
+    job.askWriteAgain = true;
+    job.names = m_names;
+    job.texts = m_texts;
+    m_workflow.reset();
+    m_workflow = std::make_unique<WriteWorkflow>(Runner(), m_prompter, m_ctx.texts(), job);
+    connect(m_workflow.get(), &WriteWorkflow::stepStarted, this, [this](Step step, int) {
+        m_backup->setEnabled(false);
+        m_verify->setEnabled(false);
+        m_nextRadio->setEnabled(false);
+        if (step == Step::Backup)
+            m_backupFile.clear(); // each radio of a row has its own
+        m_status->setText(m_texts[step == Step::Backup  ? T::StepBackup
+                                  : step == Step::Write ? T::StepWrite
+                                                        : T::StepVerify]);
+    });
+    connect(m_workflow.get(), &WriteWorkflow::progressChanged, this,
+            [this](int value, int maximum) { ShowProgress(value, maximum); });
+    connect(m_workflow.get(), &WriteWorkflow::backupKept, this, [this](const QString& path) {
+        m_backupFile = QDir::toNativeSeparators(path);
+        m_status->setText(m_texts.Fill(T::BackupKept, {m_backupFile}));
+    });
+    connect(m_workflow.get(), &WriteWorkflow::radioEnded, this, &TfWriteRadio::radioEnded);
+    connect(m_workflow.get(), &WriteWorkflow::nextRadioWanted, this, [this] {
+        m_nextRadio->setEnabled(true);
+        m_nextRadio->show();
+        m_nextRadio->setDefault(true);
+        m_nextRadio->setFocus();
+    });
+    m_workflow->Start();
 }
 
-void TfWriteRadio::finish(const QString& status, const QString& result) {
-    m_step = Step::None;
-    m_status->setText(status);
+void TfWriteRadio::radioEnded(const RadioResult& r) {
+    LogReady();
     m_backup->setEnabled(true);
     m_verify->setEnabled(true);
-    if (result.isEmpty())
-        return;
-    // The radio joins the log, and the next one can follow with Enter.
-    ++m_radios;
-    const QString identity =
-        !m_read->Identity().isEmpty() ? m_read->Identity() : m_write->Identity();
-    ProgrammedRadio radio;
-    radio.time = QDateTime::currentDateTime();
-    radio.port = PortNames(m_ctx.all()).Described(m_ctx.all().PortName);
-    radio.identity = identity;
-    radio.modelCode = RadioSession::ModelCodeOf(identity);
-    radio.backup = m_backupFile;
-    radio.result = result;
-    if (const Result<void> logged = ProgrammedLog::Append(m_logFile, radio); !logged)
-        m_prompter.ShowPrompt(m_ctx.texts().Confirmation,
-                              text("lLogFailed") + '\n' + logged.error(), Prompt::kInfo);
-    m_count->setText(text("lRadios").arg(m_radios).arg(result));
+    const QString port = MessageText::Quoted(m_ctx.all().PortName);
+    const QString sentence = r.Sentence(m_texts, port);
+    m_status->setText(r.Short(m_texts, port));
+    m_count->setText(m_texts.Fill(T::RowCount, {QString::number(m_workflow->WrittenCount()),
+                                                QString::number(m_workflow->FailedCount()),
+                                                QString::number(m_workflow->Radios())}));
     m_count->show();
-    m_nextRadio->show();
-    m_nextRadio->setDefault(true);
-    m_nextRadio->setFocus();
-}
-
-void TfWriteRadio::Ended(SessionOutcome outcome) {
-    // The next session starts from the timer, never from inside the one that ended.
-    const auto then = [this](Step next) {
-        m_next = next;
-        m_between->start();
-    };
-    if (outcome != SessionOutcome::Completed) {
-        // The session has shown its own prompt; a verify says what it means for the write.
-        if (m_step == Step::Verify) {
-            m_prompter.ShowPrompt(m_ctx.texts().Confirmation, text("lNotVerified"), Prompt::kInfo);
-            finish(text("lNotVerified"), QStringLiteral("not verified"));
-        } else {
-            finish({}, m_step == Step::Backup ? QStringLiteral("failed: the backup")
-                                              : QStringLiteral("failed: the write"));
-        }
-        return;
+    // A plain write has told its end itself; a difference was told with its question.
+    if (r.kind != RadioResult::Kind::Written && r.kind != RadioResult::Kind::Differs) {
+        const QString text = r.kind == RadioResult::Kind::PortFailed
+                                 ? m_ctx.texts().LPortError + u'\n' + sentence
+                                 : sentence;
+        m_prompter.ShowPrompt(m_ctx.texts().Confirmation, text, Prompt::kInfo);
     }
-    switch (m_step) {
-    case Step::Backup:
-        backupEnded();
-        if (m_step == Step::Backup)
-            then(Step::Write);
-        break;
-    case Step::Write:
-        if (m_verify->isChecked())
-            then(Step::Verify);
-        else
-            finish(m_backupFile.isEmpty() ? QString() : text("lBackupKept").arg(m_backupFile),
-                   QStringLiteral("written"));
-        break;
-    case Step::Verify:
-        verifyEnded();
-        break;
-    case Step::None:
-        break;
-    }
-}
-
-void TfWriteRadio::backupEnded() {
-    const Codeplug& radio = *m_read->ReadResult();
-    const QString folder = Backups::Folder();
-    QDir().mkpath(folder);
-    const QString path = Backups::NewPath(folder, radio, QDateTime::currentDateTime());
-    if (const Result<void> saved = DataFile::Write(path, radio, m_ctx.bands()); !saved) {
-        m_prompter.ShowPrompt(m_ctx.texts().Confirmation,
-                              text("lBackupFailed") + '\n' + saved.error(), Prompt::kInfo);
-        finish(text("lBackupFailed"), QStringLiteral("failed: the backup could not be kept"));
-        return;
-    }
-    m_backupFile = QDir::toNativeSeparators(path);
-    m_status->setText(text("lBackupKept").arg(m_backupFile));
-}
-
-void TfWriteRadio::verifyEnded() {
-    const auto differences = CodeplugDiff::Compare(m_expected, *m_read->ReadResult(), m_names);
-    const QString kept =
-        m_backupFile.isEmpty() ? QString() : ' ' + text("lBackupKept").arg(m_backupFile);
-    if (differences.empty()) {
-        m_prompter.ShowPrompt(m_ctx.texts().Confirmation, text("lVerified") + kept, Prompt::kInfo);
-        finish(text("lVerified") + kept, QStringLiteral("verified"));
-        return;
-    }
-    QStringList lines{text("lMismatch")};
-    for (size_t i = 0; i < differences.size() && i < kListedDifferences; ++i)
-        lines << differences[i].Text();
-    if (differences.size() > kListedDifferences)
-        lines << text("lMore").arg(differences.size() - kListedDifferences);
-    lines << QString() << text("lWriteAgain");
-    if (m_prompter.ShowPrompt(m_ctx.texts().Confirmation, lines.join('\n'), Prompt::kYesNo) ==
-        Prompt::kYes) {
-        m_next = Step::Write;
-        m_between->start();
-        return;
-    }
-    finish(text("lMismatch") + ' ' + differences.front().Text(),
-           differences.size() == 1 ? QStringLiteral("differs: 1 field")
-                                   : QStringLiteral("differs: %1 fields").arg(differences.size()));
+    if (!m_workflow->OutputTrouble().isEmpty())
+        m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_workflow->OutputTrouble(),
+                              Prompt::kInfo);
 }

@@ -611,7 +611,7 @@ void TfMainFrm::readFromRadio() {
     dialog.exec();
     // Only a completed read changes the codeplug, all of it at once.
     if (dialog.ReadResult())
-        m_doc.ApplyRead(*dialog.ReadResult());
+        m_doc.ApplyRead(*dialog.ReadResult(), dialog.ReadRecords());
 }
 
 void TfMainFrm::compare() {
@@ -624,8 +624,8 @@ void TfMainFrm::compare() {
 
 void TfMainFrm::writeToRadio() {
     TfWriteRadio dialog(
-        m_ctx, m_prompter, m_dialogs, [this] { return m_doc.RadioRecords(); },
-        [this] { return m_doc.Capture(); }, FieldNamesShown(), this);
+        m_ctx, m_prompter, m_dialogs, [this] { return m_doc.RadioRecords(); }, FieldNamesShown(),
+        this);
     dialog.exec();
 }
 
