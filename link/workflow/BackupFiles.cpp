@@ -3,6 +3,7 @@
 
 #include "app/SafeFile.h"
 #include "image/DataFile.h"
+#include "model/TMacType.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,8 +38,11 @@ BackupFiles BackupFiles::AtPath(const QString& path, bool numbered) {
 }
 
 QString BackupFiles::NameInFolder(const Codeplug& codeplug, const QDateTime& time) {
-    // Only letters, digits, dots and dashes of the band text: "450 - 470MHz" is "450-470MHz".
-    QString band = codeplug.bandText;
+    // Only letters, digits, dots and dashes of the band text: "450 - 470MHz" is "450-470MHz";
+    // a band the model does not have (a blank radio's) names none.
+    QString band = codeplug.model && !codeplug.model->Bands.contains(codeplug.bandText)
+                       ? QString()
+                       : codeplug.bandText;
     band.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]")));
     QString code = codeplug.modelCode;
     code.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));

@@ -40,11 +40,16 @@ TEST_F(BackupFilesTest, InTheFolderNamedByModelBandAndTime) {
     const auto second = backups.Keep(cp, radioRecords(cp), ctx.bands(), when);
     ASSERT_TRUE(second);
     EXPECT_EQ(*second, path("backups/8524_450-470MHz_2024-06-05_140709_2.dat"));
-    // Whatever a radio reports never leaves the folder.
+    // Whatever a radio reports never leaves the folder, and a band the model does not
+    // have (a blank radio's) names none.
     Codeplug odd = cp;
+    odd.model = nullptr;
     odd.modelCode = "../x";
     odd.bandText = "/etc/ 27 -  72MHz";
     EXPECT_EQ(BackupFiles::NameInFolder(odd, when), "x_etc27-72MHz_2024-06-05_140709.dat");
+    Codeplug blank = cp;
+    blank.bandText = " 27 - 72MHz";
+    EXPECT_EQ(BackupFiles::NameInFolder(blank, when), "8524_band_2024-06-05_140709.dat");
 
     const QTemporaryDir data;
     const QByteArray before = qgetenv("XDG_DATA_HOME");

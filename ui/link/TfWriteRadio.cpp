@@ -189,6 +189,7 @@ void TfWriteRadio::startRow() {
         m_nextRadio->setEnabled(false);
         if (step == Step::Backup)
             m_backupFile.clear(); // each radio of a row has its own
+        ShowProgress(0, 1);
         m_status->setText(m_texts[step == Step::Backup  ? T::StepBackup
                                   : step == Step::Write ? T::StepWrite
                                                         : T::StepVerify]);
@@ -211,6 +212,7 @@ void TfWriteRadio::startRow() {
 
 void TfWriteRadio::radioEnded(const RadioResult& r) {
     LogReady();
+    OkButton()->setEnabled(true); // OK writes the next radio, as "Write the Next Radio" does
     m_backup->setEnabled(true);
     m_verify->setEnabled(true);
     const QString port = MessageText::Quoted(m_ctx.all().PortName);
