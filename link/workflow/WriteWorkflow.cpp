@@ -23,10 +23,8 @@ WriteWorkflow::WriteWorkflow(SessionRunner& runner, Prompter& prompter, const TL
     : QObject(parent), m_runner(runner), m_prompter(prompter), m_messages(messages),
       m_job(std::move(job)), m_prompts(prompter, messages),
       m_log([&runner] { return runner.Now(); }), m_probeLog([&runner] { return runner.Now(); }) {
-    // The attempt after a Retry's pause may be the one the next radio answers.
-    m_prompts.onWaited = [this] {
-        m_attemptAt = m_runner.Now() + RadioSession::kRetryPause.count();
-    };
+    // The attempt that starts on this Retry may be the one the next radio answers.
+    m_prompts.onWaited = [this] { m_attemptAt = m_runner.Now(); };
 }
 
 WriteWorkflow::~WriteWorkflow() {
@@ -99,7 +97,6 @@ void WriteWorkflow::Stop() {
 void WriteWorkflow::startRadio(bool waitForIt) {
     m_radio = {m_written + m_failed + 1, {}, {}};
     m_waitForRadio = waitForIt;
-    m_attemptAt = -1;
     m_log.Clear(); // a row keeps the sessions of the radio at hand only
     m_traced = 0;
     runStep(m_job.backup ? Step::Backup : Step::Write);
@@ -143,6 +140,7 @@ void WriteWorkflow::runStep(Step step) {
     // A step of a longer write leaves the end to the write as a whole.
     const bool quietEnd = step != Step::Write || m_job.verify;
     m_prompts.Set(m_session.get(), &m_log, quietEnd, m_waitForRadio);
+    m_attemptAt = m_runner.Now(); // the attempt a radio that answers now answers
     m_runner.Run(
         *m_session, m_prompts, m_log, flush,
         [this](int value, int maximum) { emit progressChanged(value, maximum); },
@@ -156,8 +154,7 @@ void WriteWorkflow::stepEnded(SessionOutcome outcome) {
             // The radio has come: the time waited for it ends with the attempt it answered.
             m_waitForRadio = false;
             if (m_lineFreeAt >= 0 && m_radio.number > 1) {
-                const qint64 answered = m_attemptAt >= 0 ? m_attemptAt : m_runner.Now();
-                m_waited += std::max<qint64>(0, answered - m_lineFreeAt);
+                m_waited += std::max<qint64>(0, m_attemptAt - m_lineFreeAt);
             }
         }
     }
@@ -344,7 +341,8 @@ void WriteWorkflow::endRadio(const RadioResult& r, bool log) {
         emit nextRadioWanted();
         return;
     }
-    // Automatic: the next radio comes once this one has left the line.
+    // Automatic: the next radio comes once this one has left the line; the row waits from now.
+    m_lineFreeAt = m_runner.Now();
     m_misses = 0;
     m_toldStillThere = false;
     probe();
@@ -394,7 +392,6 @@ void WriteWorkflow::missed() {
         return;
     }
     // Gone: the line is free for the next radio, which the first session waits for.
-    m_lineFreeAt = m_runner.Now();
     emit waitingForRadio();
     if (m_phase == Phase::Ended || m_stopping)
         return; // stopped meanwhile

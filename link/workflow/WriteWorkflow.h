@@ -115,7 +115,10 @@ class WriteWorkflow : public QObject {
     int Radios() const { return m_written + m_failed; }
     int WrittenCount() const { return m_written; }
     int FailedCount() const { return m_failed; }
-    /** The time spent waiting for the radios after the first, in milliseconds. */
+    /**
+     * The time a row waited for its radios after the first, in milliseconds:
+     * from each radio's end until the session the next one answered began.
+     */
     qint64 WaitedMs() const { return m_waited; }
     /** What could not be written of the log or the trace; empty when all was. */
     const QString& OutputTrouble() const { return m_outputTrouble; }
