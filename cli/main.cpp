@@ -3,6 +3,7 @@
 #include "DiffCommand.h"
 #include "DoctorCommand.h"
 #include "ExitCode.h"
+#include "image/DataFile.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
 #include "InfoCommand.h"
@@ -104,6 +105,9 @@ int runCommand(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // An unusable SOURCE_DATE_EPOCH stops no save: it is said, and the time now is saved.
+    if (const QString note = DataFile::SaveTimeNote(); !note.isEmpty())
+        PrintError(QStringLiteral("qx7-cli: ") + note);
     int status = runCommand(app.arguments().mid(1));
     // Whatever a command printed must have reached standard output: a full
     // disk or a closed file behind it is a failure, not a success.

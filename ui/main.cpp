@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(Artwork::AppIcon());
 
     AppContext ctx(ResolveAppDir(optionValue(argc, argv, "--home")));
-    MessageBoxPrompter prompter;
+    MessageBoxPrompter prompter(&ctx.all());
     QtFileDialogs dialogs;
     TfMainFrm window(ctx, prompter, dialogs);
     prompter.SetParent(&window);

@@ -14,6 +14,7 @@ AppContext::AppContext(const QString& appDir) {
     m_all.AppDir = appDir.endsWith('/') ? appDir : appDir + '/';
     m_all.SettingsFile =
         ChooseSettingsFile(m_all.AppDir, QFileInfo(m_all.AppDir).isWritable(),
+                           QFileInfo::exists(m_all.AppDir + QLatin1String(kInstalledMark)),
                            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     m_all.SystemRoot = ResolveSystemRoot();
     m_all.TestOnline = false;

@@ -124,15 +124,10 @@ void CodeplugDocument::ResetHistory(bool saved) {
 }
 
 bool CodeplugDocument::SaveDataFile() {
-    const Result<QDateTime> saveTime = DataFile::SaveTime();
-    if (!saveTime) {
-        report(QStringLiteral("Cannot save %1: %2.")
-                   .arg(MessageText::Path(m_fileName), saveTime.error()));
-        return false;
-    }
+    const QDateTime saveTime = DataFile::SaveTime();
     DataFile::Encoded encoded;
     try {
-        encoded = DataFile::Encode(Capture(), m_ctx.bands(), *saveTime);
+        encoded = DataFile::Encode(Capture(), m_ctx.bands(), saveTime);
     } catch (const CodecError& e) {
         report(
             QStringLiteral("Cannot save %1: %2.").arg(MessageText::Path(m_fileName), e.message()));

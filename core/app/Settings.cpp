@@ -2,6 +2,7 @@
 #include "Settings.h"
 
 #include "IniFile.h"
+#include "RecentFiles.h"
 #include "TALL.h"
 
 #include <QDir>
@@ -26,8 +27,9 @@ QString settingsPath(const TALL& all) {
 
 } // namespace
 
-QString ChooseSettingsFile(const QString& appDir, bool appDirWritable, const QString& configHome) {
-    if (appDirWritable)
+QString ChooseSettingsFile(const QString& appDir, bool appDirWritable, bool installed,
+                           const QString& configHome) {
+    if (appDirWritable && !installed)
         return QDir(appDir).filePath(QLatin1String(kSettingsFile));
     return QDir(configHome).filePath(QStringLiteral("qx7/") + QLatin1String(kSettingsFile));
 }
@@ -66,13 +68,28 @@ void ReadSettings(TALL& all) {
         }
     }
     all.LanguageName = name;
-    all.WriteBackup = ini.value(section, "Backup", "1") != QLatin1String("0");
-    all.WriteVerify = ini.value(section, "Verify", "1") != QLatin1String("0");
+    // The write dialog's choices, in their own file; an older version kept them here.
+    const IniFile choices(ChoicesFile(all));
+    const QString write = QStringLiteral("Write");
+    all.WriteBackup =
+        choices.value(write, "Backup", ini.value(section, "Backup", "1")) != QLatin1String("0");
+    all.WriteVerify =
+        choices.value(write, "Verify", ini.value(section, "Verify", "1")) != QLatin1String("0");
+    // The recent files, in their own file; until there is one, as an older version kept them.
     all.RecentFiles.clear();
-    for (int i = 1; i <= kRecentFiles; ++i)
-        if (const QString file = ini.value(kRecentSection, QStringLiteral("File%1").arg(i), "");
-            !file.isEmpty() && !all.RecentFiles.contains(file))
-            all.RecentFiles << file;
+    if (QFileInfo::exists(RecentFiles::Path())) {
+        all.RecentFiles = RecentFiles::Read();
+    } else {
+        for (int i = 1; i <= RecentFiles::kCount; ++i)
+            if (const QString file =
+                    ini.value(kRecentSection, QStringLiteral("File%1").arg(i), "");
+                !file.isEmpty() && !all.RecentFiles.contains(file))
+                all.RecentFiles << file;
+    }
+}
+
+QString ChoicesFile(const TALL& all) {
+    return QFileInfo(settingsPath(all)).dir().filePath(QStringLiteral("Choices.ini"));
 }
 
 namespace {
@@ -105,24 +122,13 @@ Result<void> WriteSettings(const TALL& all) {
 }
 
 Result<void> WriteSafeWriteSettings(const TALL& all) {
-    return writeKeys(all, kSettingsSection,
-                     {{"Backup", flag(all.WriteBackup)}, {"Verify", flag(all.WriteVerify)}});
-}
-
-QStringList WithRecentFile(QStringList files, const QString& path) {
-    const QString file = QFileInfo(path).absoluteFilePath();
-    files.removeAll(file);
-    files.prepend(file);
-    while (files.size() > kRecentFiles)
-        files.removeLast();
-    return files;
-}
-
-Result<void> WriteRecentFiles(const TALL& all) {
-    std::vector<std::pair<QString, QString>> keys;
-    for (int i = 1; i <= kRecentFiles; ++i)
-        keys.emplace_back(QStringLiteral("File%1").arg(i), all.RecentFiles.value(i - 1));
-    return writeKeys(all, kRecentSection, keys);
+    const QString file = ChoicesFile(all);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    IniFile ini(file);
+    for (const auto& [key, on] : {std::pair{"Backup", all.WriteBackup}, {"Verify", all.WriteVerify}})
+        if (Result<void> written = ini.setValue(QStringLiteral("Write"), key, flag(on)); !written)
+            return written;
+    return Result<void>::Ok();
 }
 
 QStringList SplitBarList(QString text) {

@@ -11,12 +11,17 @@ class TALL;
 inline constexpr char kSettingsFile[] = "SysInfo.Ini";
 inline constexpr char kSettingsSection[] = "SysInfo";
 
+/** The file an installed program's folder holds: its settings go to each user's folder. */
+inline constexpr char kInstalledMark[] = "qx7-installed";
+
 /**
  * Where the settings are kept: SysInfo.Ini beside the program when its folder
- * is writable, else configHome/qx7/SysInfo.Ini (an installed program's folder
- * belongs to the system).
+ * is writable and no installed program's (a build tree, a folder of the
+ * user's), else configHome/qx7/SysInfo.Ini: an installed program's folder
+ * belongs to the system, whoever runs it, root included.
  */
-QString ChooseSettingsFile(const QString& appDir, bool appDirWritable, const QString& configHome);
+QString ChooseSettingsFile(const QString& appDir, bool appDirWritable, bool installed,
+                           const QString& configHome);
 
 /** The file the settings are read from: the settings file once it exists, else the one in AppDir.
  */
@@ -33,28 +38,15 @@ void ReadSettings(TALL& all);
  */
 Result<void> WriteSettings(const TALL& all);
 
+/** The file of the write dialog's choices: Choices.ini beside the settings file. */
+QString ChoicesFile(const TALL& all);
+
 /**
- * Writes the two safe-write choices, Backup and Verify ("1" or "0"), as
- * WriteSettings writes its keys; only when the user changes one of them, so
- * that a settings file never gains them otherwise.
+ * Writes the two safe-write choices, Backup and Verify ("1" or "0"), to the
+ * choices file when the user changes one of them; the settings file keeps
+ * its own keys only.
  */
 Result<void> WriteSafeWriteSettings(const TALL& all);
-
-/** How many recent files File > Recent Files lists. */
-inline constexpr int kRecentFiles = 8;
-
-/**
- * The recent files after path was opened or saved: path first (made
- * absolute), no file twice, at most kRecentFiles.
- */
-QStringList WithRecentFile(QStringList files, const QString& path);
-
-/**
- * Writes the recent files as File1 to File8 of section Recent (an empty value
- * for a place without a file), as WriteSettings writes its keys; the window
- * program writes them whenever the list changes.
- */
-Result<void> WriteRecentFiles(const TALL& all);
 
 /** Splits a "|"-separated list: entries untrimmed, "a||b" has an empty middle entry,
  *  a bar at the very end adds no entry. */

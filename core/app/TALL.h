@@ -12,6 +12,15 @@ class TALL {
     QString LanguageName;
     /** 0: windows keep their built-in texts; above 0 they translate themselves. */
     int LanguageIndex = 0;
+    /** A language was chosen in Language File Setup during this run. */
+    bool LanguageChosen = false;
+    /**
+     * Whether the windows speak the language file's texts: at start when the
+     * index is above 0, and after any language is chosen, whatever its index.
+     */
+    bool WindowsTranslated() const { return LanguageIndex > 0 || LanguageChosen; }
+    /** The language of the windows: LanguageName when they are translated, else none. */
+    QString WindowLanguage() const { return WindowsTranslated() ? LanguageName : QString(); }
     bool LanguageChoice = false;
     QString PortName;
     /**
@@ -49,7 +58,7 @@ class TALL {
     bool WriteBackup = true;
     /** Write To Radio reads the radio back after writing and compares. */
     bool WriteVerify = true;
-    /** The data files opened or saved last, the latest first (section Recent of the settings). */
+    /** The data files opened or saved last, the latest first (RecentFiles). */
     QStringList RecentFiles;
     const TMacType* CurrentModel = nullptr;
 };

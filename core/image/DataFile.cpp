@@ -107,36 +107,49 @@ Result<DataFile::Contents> DataFile::Read(const QString& path, const TMacList& m
 }
 
 Result<void> DataFile::Write(const QString& path, const Codeplug& codeplug, const TFrqList& bands) {
-    const Result<QDateTime> time = SaveTime();
-    if (!time)
-        return Result<void>::Failure(
-            QStringLiteral("Cannot save %1: %2.").arg(MessageText::Path(path), time.error()));
     try {
-        return SafeFile::Write(path, Encode(codeplug, bands, *time).bytes);
+        return SafeFile::Write(path, Encode(codeplug, bands, SaveTime()).bytes);
     } catch (const CodecError& e) {
         return Result<void>::Failure(
             QStringLiteral("Cannot save %1: %2.").arg(MessageText::Path(path), e.message()));
     }
 }
 
-Result<QDateTime> DataFile::SaveTime() {
+namespace {
+
+/** SOURCE_DATE_EPOCH as a time to save, or why it is none; nothing when it is not set. */
+std::optional<Result<QDateTime>> givenSaveTime() {
     const QByteArray given = qgetenv("SOURCE_DATE_EPOCH");
     if (given.isNull())
-        return QDateTime::currentDateTime();
+        return std::nullopt;
     // The header holds the year in two bytes and the date as "yyyy-MM-dd".
     constexpr qint64 kLastSecond = 253402300799; // 9999-12-31 23:59:59 UTC
     bool ok = false;
     const qint64 epoch = given.trimmed().toLongLong(&ok);
     if (!ok || epoch < 0 || epoch > kLastSecond)
         return Result<QDateTime>::Failure(
-            QStringLiteral("SOURCE_DATE_EPOCH \"%1\" is not a time to save: give the seconds "
-                           "since 1970-01-01 as a whole number, up to the year 9999")
+            QStringLiteral("SOURCE_DATE_EPOCH \"%1\" is not a time to save (the seconds since "
+                           "1970-01-01 as a whole number, up to the year 9999): the time now is "
+                           "saved instead.")
                 .arg(MessageText::Quoted(QString::fromLocal8Bit(given))));
     const QDateTime time = QDateTime::fromSecsSinceEpoch(epoch).toLocalTime();
     if (time.date().year() > 9999)
         return Result<QDateTime>::Failure(
-            QStringLiteral("SOURCE_DATE_EPOCH %1 names the year %2, after 9999")
+            QStringLiteral("SOURCE_DATE_EPOCH %1 names the year %2, after 9999: the time now is "
+                           "saved instead.")
                 .arg(epoch)
                 .arg(time.date().year()));
     return time;
+}
+
+} // namespace
+
+QDateTime DataFile::SaveTime() {
+    const auto given = givenSaveTime();
+    return given && *given ? **given : QDateTime::currentDateTime();
+}
+
+QString DataFile::SaveTimeNote() {
+    const auto given = givenSaveTime();
+    return given && !*given ? given->error() : QString();
 }

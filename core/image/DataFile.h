@@ -65,9 +65,15 @@ class DataFile {
                                  const TFrqList& bands);
 
     /**
-     * The header's save time: SOURCE_DATE_EPOCH as local time when set, else
-     * now. Refused when SOURCE_DATE_EPOCH is not a whole number of seconds or
-     * names a time the header cannot hold (beyond the year 9999).
+     * The header's save time: SOURCE_DATE_EPOCH as local time when it is set
+     * to a time the header can hold, else now (SaveTimeNote says why a value
+     * set is not used).
      */
-    static Result<QDateTime> SaveTime();
+    static QDateTime SaveTime();
+    /**
+     * Why SOURCE_DATE_EPOCH is set but not used (not a whole number of
+     * seconds, or a time after the year 9999), as a sentence; empty when it is
+     * used or not set.
+     */
+    static QString SaveTimeNote();
 };

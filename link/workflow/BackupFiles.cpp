@@ -94,8 +94,7 @@ Result<QString> BackupFiles::Keep(const Codeplug& codeplug,
     if (m_folder)
         QDir().mkpath(m_place);
     // The header's save time as every save has it (SOURCE_DATE_EPOCH for reproducible files).
-    const Result<QDateTime> saved = DataFile::SaveTime();
-    const QByteArray bytes = DataFile::FromRecords(codeplug, records, bands, saved ? *saved : time);
+    const QByteArray bytes = DataFile::FromRecords(codeplug, records, bands, DataFile::SaveTime());
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const QString path = candidate(codeplug, time, attempt);
         const Result<void> kept = SafeFile::WriteNew(path, bytes);

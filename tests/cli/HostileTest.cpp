@@ -159,16 +159,21 @@ TEST_F(HostileTest, MessagesQuoteInputShortAndEscaped) {
     EXPECT_FALSE(r.err.contains("..")) << r.err.toStdString();
 }
 
-TEST_F(HostileTest, ABadSourceDateEpochIsRefused) {
+// An unusable SOURCE_DATE_EPOCH stops no save: a note says so, and the time now is saved.
+TEST_F(HostileTest, ABadSourceDateEpochIsIgnoredWithANote) {
     for (const char* epoch : {"yesterday", "1e9", "253402300800", "-5"}) {
         m_env["SOURCE_DATE_EPOCH"] = epoch;
+        QFile::remove(path("x.dat"));
         const CliRun r = cli({"new", "-o", "x.dat"});
-        EXPECT_EQ(r.status, 2) << epoch;
-        EXPECT_TRUE(r.err.contains("SOURCE_DATE_EPOCH")) << r.err.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(path("x.dat")));
+        EXPECT_EQ(r.status, 0) << epoch;
+        EXPECT_TRUE(r.err.startsWith("qx7-cli: SOURCE_DATE_EPOCH")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("the time now is saved instead")) << r.err.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(path("x.dat")));
     }
     m_env["SOURCE_DATE_EPOCH"] = "253402300799"; // the last second of 9999
-    EXPECT_EQ(cli({"new", "-o", "x.dat"}).status, 0);
+    const CliRun r = cli({"new", "-o", "x.dat"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
 }
 
 TEST_F(HostileTest, AReadChecksItsOutputBeforeWakingTheRadio) {

@@ -91,6 +91,23 @@ TEST_F(DataFileTest, TheHeaderCarriesTheSaveTime) {
     EXPECT_EQ(decoded->header.date, "2024-06-05 14:07");
 }
 
+// A SOURCE_DATE_EPOCH that is no time to save stops no save: the time now is
+// saved, and the note says why the value was not used.
+TEST_F(DataFileTest, AnUnusableSourceDateEpochIsIgnored) {
+    for (const char* epoch : {"yesterday", "1e9", "253402300800", "-5"}) {
+        qputenv("SOURCE_DATE_EPOCH", epoch);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        EXPECT_GE(DataFile::SaveTime(), before) << epoch;
+        EXPECT_TRUE(DataFile::SaveTimeNote().contains("the time now is saved instead")) << epoch;
+        doc.SetFileName(path("undated.dat"));
+        EXPECT_TRUE(doc.SaveDataFile()) << epoch;
+    }
+    qputenv("SOURCE_DATE_EPOCH", "0");
+    EXPECT_EQ(DataFile::SaveTimeNote(), "");
+    qunsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(DataFile::SaveTimeNote(), "");
+}
+
 TEST_F(DataFileTest, SaveThenOpenRestoresTheWholeCodeplug) {
     fillCodeplug();
     const QStringList texts = storeTexts();

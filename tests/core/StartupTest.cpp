@@ -2,6 +2,7 @@
 #include "TestUtil.h"
 #include "app/AppContext.h"
 #include "app/IniFile.h"
+#include "app/RecentFiles.h"
 #include "app/Settings.h"
 
 #include <QDir>
@@ -101,43 +102,61 @@ TEST_F(StartupTest, SettingsRoundTripAndOtherKeysSurvive) {
                          "Chinese=中文|英文\nMine=kept\nLanguage_ID=0\n"));
 }
 
-// The safe-write choices are on unless the file says otherwise, and only the
-// user's change of one of them writes them.
-TEST_F(StartupTest, SafeWriteChoicesAreOnByDefaultAndKeptWhenChanged) {
+// The safe-write choices are on unless the user turned one off; they live in a
+// file of their own, and the settings file keeps its described keys only.
+TEST_F(StartupTest, SafeWriteChoicesAreOnByDefaultAndKeptApart) {
     writeSettings("[SysInfo]\nCom=COM3\n");
     AppContext ctx(m_dir.path());
     EXPECT_TRUE(ctx.all().WriteBackup);
     EXPECT_TRUE(ctx.all().WriteVerify);
-    ASSERT_TRUE(WriteSettings(ctx.all()));
-    EXPECT_FALSE(ReadFileBytes(dir() + "SysInfo.Ini").contains("Backup"));
     ctx.all().WriteVerify = false;
     ASSERT_TRUE(WriteSafeWriteSettings(ctx.all()));
-    EXPECT_TRUE(ReadFileBytes(dir() + "SysInfo.Ini").endsWith("Backup=1\nVerify=0\n"));
+    EXPECT_EQ(ReadFileBytes(dir() + "SysInfo.Ini"), "[SysInfo]\nCom=COM3\n");
+    EXPECT_EQ(ReadFileBytes(dir() + "Choices.ini"), "[Write]\nBackup=1\nVerify=0\n");
+    ASSERT_TRUE(WriteSettings(ctx.all()));
+    EXPECT_FALSE(ReadFileBytes(dir() + "SysInfo.Ini").contains("Verify"));
     AppContext again(m_dir.path());
     EXPECT_TRUE(again.all().WriteBackup);
     EXPECT_FALSE(again.all().WriteVerify);
+    // An older version kept them in the settings file: read from there until changed.
+    QFile::remove(dir() + "Choices.ini");
+    writeSettings("[SysInfo]\nBackup=0\n");
+    EXPECT_FALSE(AppContext(m_dir.path()).all().WriteBackup);
 }
 
-// The latest file first, none twice, at most eight; kept in section Recent.
-TEST_F(StartupTest, RecentFilesAreKeptLatestFirst) {
+// The latest file first, none twice, at most eight, in a file of their own; a
+// change is made to the list as the file holds it, so another window's stay.
+TEST_F(StartupTest, RecentFilesAreKeptLatestFirstInAFileOfTheirOwn) {
+    const QTemporaryDir state;
+    const QByteArray before = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+    // Until there is a list, the one an older version kept in the settings.
     writeSettings(
         "[SysInfo]\nCom=COM3\n[Recent]\nFile1=/a.dat\nFile2=\nFile3=/b.dat\nFile4=/a.dat\n");
     AppContext ctx(m_dir.path());
     EXPECT_EQ(ctx.all().RecentFiles, (QStringList{"/a.dat", "/b.dat"}));
-    QStringList files = WithRecentFile(ctx.all().RecentFiles, "/b.dat");
+    EXPECT_EQ(RecentFiles::Path(), state.filePath("qx7/recent-files"));
+
+    QStringList files = RecentFiles::With(ctx.all().RecentFiles, "/b.dat");
     EXPECT_EQ(files, (QStringList{"/b.dat", "/a.dat"}));
     for (int i = 0; i < 10; ++i)
-        files = WithRecentFile(files, QString("/%1.dat").arg(i));
-    ASSERT_EQ(files.size(), kRecentFiles);
+        files = RecentFiles::With(files, QString("/%1.dat").arg(i));
+    ASSERT_EQ(files.size(), RecentFiles::kCount);
     EXPECT_EQ(files.front(), "/9.dat");
     EXPECT_EQ(files.back(), "/2.dat");
-    EXPECT_EQ(WithRecentFile({}, "rel.dat").front(), QDir::current().absoluteFilePath("rel.dat"));
+    EXPECT_EQ(RecentFiles::With({}, "rel.dat").front(),
+              QDir::current().absoluteFilePath("rel.dat"));
 
-    ctx.all().RecentFiles = {"/x.dat"};
-    ASSERT_TRUE(WriteRecentFiles(ctx.all()));
-    EXPECT_TRUE(ReadFileBytes(dir() + "SysInfo.Ini").startsWith("[SysInfo]\nCom=COM3\n"));
-    AppContext again(m_dir.path());
-    EXPECT_EQ(again.all().RecentFiles, QStringList{"/x.dat"});
+    // Two windows: each adds to what the file holds.
+    ASSERT_TRUE(RecentFiles::Add("/x.dat"));
+    ASSERT_TRUE(RecentFiles::Add("/y.dat"));
+    const auto removed = RecentFiles::Remove("/x.dat");
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(*removed, QStringList{"/y.dat"});
+    EXPECT_EQ(ReadFileBytes(state.filePath("qx7/recent-files")), "/y.dat\n");
+    EXPECT_FALSE(ReadFileBytes(dir() + "SysInfo.Ini").contains("y.dat"));
+    EXPECT_EQ(AppContext(m_dir.path()).all().RecentFiles, QStringList{"/y.dat"});
+    qputenv("XDG_STATE_HOME", before);
 }
 
 TEST_F(StartupTest, FirstExitCreatesTheSettingsFile) {
@@ -152,10 +171,16 @@ TEST_F(StartupTest, FirstExitCreatesTheSettingsFile) {
     EXPECT_EQ(ini.value("SysInfo", "PicID", "?"), "0");
 }
 
-TEST(SettingsLocation, BesideTheProgramOnlyWhenItsFolderIsWritable) {
-    EXPECT_EQ(ChooseSettingsFile("/opt/qx7/lib/qx7/", true, "/home/u/.config"),
-              "/opt/qx7/lib/qx7/SysInfo.Ini");
-    EXPECT_EQ(ChooseSettingsFile("/usr/lib/qx7/", false, "/home/u/.config"),
+// Beside the program only in a folder that is writable and no installed
+// program's: root running an installed program keeps its own settings too.
+TEST(SettingsLocation, BesideTheProgramOnlyInAWritableFolderThatIsNotInstalled) {
+    EXPECT_EQ(ChooseSettingsFile("/work/build/bin/", true, false, "/home/u/.config"),
+              "/work/build/bin/SysInfo.Ini");
+    EXPECT_EQ(ChooseSettingsFile("/usr/lib/qx7/", false, true, "/home/u/.config"),
+              "/home/u/.config/qx7/SysInfo.Ini");
+    EXPECT_EQ(ChooseSettingsFile("/usr/lib/qx7/", true, true, "/root/.config"),
+              "/root/.config/qx7/SysInfo.Ini");
+    EXPECT_EQ(ChooseSettingsFile("/mnt/ro/qx7/", false, false, "/home/u/.config"),
               "/home/u/.config/qx7/SysInfo.Ini");
 }
 
@@ -166,7 +191,7 @@ TEST_F(StartupTest, SettingsKeptApartStartAsACopyOfTheShippedOnes) {
     QTemporaryDir config;
     TALL all;
     all.AppDir = dir();
-    all.SettingsFile = ChooseSettingsFile(all.AppDir, false, config.path());
+    all.SettingsFile = ChooseSettingsFile(all.AppDir, false, true, config.path());
     all.LanguageChoice = true;
     ReadSettings(all);
     EXPECT_EQ(all.PortName, "COM3"); // read from the shipped file while the user has none

@@ -30,15 +30,20 @@ grep -q "^shown " <<<"$shown" || fail "the installed qx7 shows no window"
 models=$(cd / && env -u QX7_HOME "$prefix/bin/qx7-cli" models)
 grep -q "^8524" <<<"$models" || fail "qx7-cli models"
 
-# A data file given to the program is opened at start: it heads the recent files.
+# A data file given to the program is opened at start: it heads the recent files,
+# which live in the user's state folder.
 "$prefix/bin/qx7-cli" new -o "$prefix/given.dat" >/dev/null
 (cd / && env -u QX7_HOME QX7_STARTUP_PROBE=1 QT_QPA_PLATFORM=offscreen "$prefix/bin/qx7" "$prefix/given.dat" \
    >/dev/null 2>&1)
-grep -q "^File1=$prefix/given.dat" "$prefix/lib/qx7/SysInfo.Ini" || fail "qx7 FILE.dat does not open the file"
+grep -qx "$prefix/given.dat" "$XDG_STATE_HOME/qx7/recent-files" || fail "qx7 FILE.dat does not open the file"
 
-# A user who cannot write the program's folder keeps the settings in the configuration folder.
+# An installed program never writes beside itself: every user's settings, root's
+# included, go to the user's configuration folder.
+[ -f "$prefix/lib/qx7/qx7-installed" ] || fail "the installed mark is not installed"
 config=$(mktemp -d)
 trap 'rm -rf "$prefix" "$config"' EXIT
+out=$(cd / && env -u QX7_HOME XDG_CONFIG_HOME="$config" "$prefix/bin/qx7" --version)
+grep -qx "settings: $config/qx7/SysInfo.Ini" <<<"$out" || fail "settings not in XDG_CONFIG_HOME: $out"
 if [ "$(id -u)" -eq 0 ]; then
   chmod 755 "$prefix" "$config"
   chown nobody "$config"
@@ -50,6 +55,8 @@ else
 fi
 out=$(cd / && env -u QX7_HOME XDG_CONFIG_HOME="$config" "${as_user[@]}" "$prefix/bin/qx7" --version)
 grep -qx "settings: $config/qx7/SysInfo.Ini" <<<"$out" || fail "settings not in XDG_CONFIG_HOME: $out"
+cmp -s "$prefix/lib/qx7/SysInfo.Ini" "$(dirname "$0")/../../ui/lang/SysInfo.Ini" \
+  || fail "the shipped settings were changed"
 
 desktop-file-validate "$prefix/share/applications/org.qx7.QX7.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.qx7.QX7.metainfo.xml" >/dev/null \

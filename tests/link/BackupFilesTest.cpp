@@ -110,9 +110,11 @@ TEST_F(BackupFilesTest, ABackupHoldsTheRadiosBytes) {
     for (const auto& [entry, record] : read->records) {
         if (entry.kind == RecordKind::Header || entry.radioAddress <= 0)
             continue;
-        for (const auto& [e, r] : records)
-            if (e.radioAddress == entry.radioAddress)
+        for (const auto& [e, r] : records) {
+            if (e.radioAddress == entry.radioAddress) {
                 EXPECT_EQ(r, record) << "record at " << entry.radioAddress;
+            }
+        }
     }
 }
 

@@ -138,10 +138,12 @@ TEST_F(WorkflowTest, AGoodRadioIsBackedUpWrittenVerifiedLoggedAndTraced) {
     // The backup holds the radio's records as it gave them.
     const auto kept = DataFile::Read(path("old.dat"), ctx.models(), ctx.bands());
     ASSERT_TRUE(kept);
-    for (const auto& [entry, record] : kept->records)
-        if (entry.kind != RecordKind::Header && entry.radioAddress > 0)
+    for (const auto& [entry, record] : kept->records) {
+        if (entry.kind != RecordKind::Header && entry.radioAddress > 0) {
             EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(record.data()), kRecordSize),
                       radioHeld.mid(entry.radioAddress, kRecordSize));
+        }
+    }
     EXPECT_EQ(kept->codeplug.message.Line1.trimmed(), "EARLIER");
     // Neither ReadOk nor WriteOk: the write tells its own end.
     EXPECT_TRUE(prompter.Log().isEmpty());

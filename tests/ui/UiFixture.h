@@ -75,6 +75,8 @@ struct RunningProgram {
         : home(languageFiles) {
         if (!settings.isEmpty())
             home.write("SysInfo.Ini", settings);
+        // The recent files of this program alone.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(home.file("state")));
         ctx = std::make_unique<AppContext>(home.path());
         ctx->all().SystemRoot = system.Root();
         window = std::make_unique<TfMainFrm>(*ctx, prompter, dialogs);

@@ -5,6 +5,7 @@
 #include "TfChInfo.h"
 #include "TfMainFrm.h"
 #include "UiFixture.h"
+#include "app/RecentFiles.h"
 #include "app/IniFile.h"
 #include "channels/ChannelEditing.h"
 
@@ -324,8 +325,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.Document().FileName(), p.home.file("one.dat"));
         QCOMPARE(w.Store().CellText(2, Col::ColRx), QString());
         QCOMPARE(recent->actions()[0]->text(), QString("&1 one.dat"));
-        QVERIFY(
-            IniFile(p.ctx->all().SettingsFile).value("Recent", "File1", "").endsWith("one.dat"));
+        // Kept in a file of their own, not in the settings.
+        QCOMPARE(RecentFiles::Read().value(0), p.home.file("one.dat"));
+        QVERIFY(!ReadFileBytes(p.ctx->all().SettingsFile).contains("one.dat"));
 
         QFile::remove(p.home.file("two.dat"));
         recent->actions()[1]->trigger(); // reported as unreadable, then dropped

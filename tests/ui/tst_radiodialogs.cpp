@@ -127,6 +127,7 @@ class RadioDialogsTest : public QObject {
         m_data = std::make_unique<QTemporaryDir>();
         QVERIFY(m_data->isValid());
         qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_data->filePath("state")));
     }
 
     // Faults end with their prompt, no session or timer left running, the port
@@ -167,7 +168,10 @@ class RadioDialogsTest : public QObject {
         });
         p.window->RunCommand(f.read ? 20 : 21);
 
-        QVERIFY(p.asked(text));
+        QStringList shown;
+        for (const auto& a : p.prompter.Log())
+            shown << a.text;
+        QVERIFY2(p.asked(text), qPrintable("shown instead: " + shown.join(" | ")));
         for (const auto& a : p.prompter.Log())
             if (a.text == text)
                 QCOMPARE(a.kind, f.kind);
@@ -507,8 +511,10 @@ class RadioDialogsTest : public QObject {
             false);
         QVERIFY(!p.ctx->all().WriteBackup);
         QVERIFY(!p.ctx->all().WriteVerify);
-        const QString ini = QString::fromUtf8(ReadFileBytes(p.home.file("SysInfo.Ini")));
+        // In a file of their own: the settings file keeps its described keys only.
+        const QString ini = QString::fromUtf8(ReadFileBytes(p.home.file("Choices.ini")));
         QVERIFY2(ini.contains("Backup=0") && ini.contains("Verify=0"), qPrintable(ini));
+        QVERIFY(!ReadFileBytes(p.home.file("SysInfo.Ini")).contains("Backup"));
         p.run(21, [&p] { return p.asked(p.ctx->texts().WriteOk); });
         QVERIFY(p.asked(p.ctx->texts().WriteOk));
     }

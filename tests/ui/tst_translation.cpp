@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormTranslator.h"
 #include "Tags.h"
+#include "MessageBoxPrompter.h"
 #include "UiFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -136,8 +138,10 @@ class TranslationTest : public QObject {
         QCOMPARE(f.label2->text(), QStringLiteral("第二"));
     }
 
-    // The toolkit's own buttons speak the language in use, and follow a change of it.
-    void theToolkitSpeaksTheLanguageInUse() {
+    // Qt's own texts (file dialogs, shortcut names, a bare message box) speak the
+    // windows' language and follow a change of it; the program's message boxes
+    // speak the messages' language, whatever the windows speak.
+    void theToolkitSpeaksTheWindowsLanguageAndMessageBoxesTheMessages() {
         QCOMPARE(TLanguage::ToolkitLocale("Chinese"), QString("zh_CN"));
         QCOMPARE(TLanguage::ToolkitLocale("English"), QString());
         const auto yesText = [] {
@@ -145,18 +149,46 @@ class TranslationTest : public QObject {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             return box.button(QMessageBox::Yes)->text();
         };
+        const auto promptButtons = [](MessageBoxPrompter& prompter) {
+            QStringList shown;
+            WhenModal([&shown](QWidget* modal) {
+                for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+                    shown << b->text();
+                qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+            });
+            prompter.ShowPrompt("?", "?", Prompt::kYesNo);
+            return shown.join('|');
+        };
         {
+            // The default: English windows, Chinese messages.
             RunningProgram p(true, "[SysInfo]\nLanguage_ID=0\nLanguage=Chinese|English\n");
             QCOMPARE(p.ctx->all().LanguageName, QString("Chinese"));
-            QVERIFY(p.window->Toolkit().Loaded());
-            QVERIFY2(yesText().contains(QStringLiteral("是")), qPrintable(yesText()));
+            QVERIFY(!p.window->Toolkit().Loaded());
+            QCOMPARE(yesText(), QString("&Yes"));
+            MessageBoxPrompter prompter(&p.ctx->all());
+            const QString buttons = promptButtons(prompter);
+            QVERIFY2(buttons.contains(QStringLiteral("是")), qPrintable(buttons));
+        }
+        {
+            // English throughout; then 中文 is chosen: the windows opened after it speak it too.
+            RunningProgram p(true, "[SysInfo]\nLanguage_ID=1\nLanguage=Chinese|English\n");
+            QCOMPARE(yesText(), QString("&Yes"));
             WhenModal([](QWidget* modal) {
-                modal->findChild<QComboBox*>("cbLanguage")->setCurrentIndex(1);
+                modal->findChild<QComboBox*>("cbLanguage")->setCurrentIndex(0);
                 modal->findChild<QPushButton*>("btnOk")->click();
             });
             p.window->RunCommand(25);
-            QCOMPARE(p.ctx->all().LanguageName, QString("English"));
-            QCOMPARE(yesText(), QString("&Yes"));
+            QCOMPARE(p.ctx->all().LanguageName, QString("Chinese"));
+            QCOMPARE(p.ctx->all().LanguageIndex, 0);
+            QVERIFY(p.window->Toolkit().Loaded());
+            QVERIFY2(yesText().contains(QStringLiteral("是")), qPrintable(yesText()));
+            QString caption;
+            WhenModal([&caption](QWidget* modal) {
+                caption = modal->windowTitle();
+                modal->close();
+            });
+            p.window->RunCommand(24); // Communication Port
+            QVERIFY2(!caption.contains("Communication"), qPrintable(caption));
         }
         QCOMPARE(yesText(), QString("&Yes")); // nothing is left installed
     }

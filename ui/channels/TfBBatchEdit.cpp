@@ -127,7 +127,7 @@ TfBBatchEdit::TfBBatchEdit(AppContext& ctx, ChannelStore& store, Prompter& promp
                 tone->Enter(picked);
         });
 
-    if (ctx.all().LanguageIndex > 0)
+    if (ctx.all().WindowsTranslated())
         TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, true);
 }
 

@@ -75,7 +75,7 @@ TfBInfoEdit::TfBInfoEdit(AppContext& ctx, ChannelStore& store, Prompter& prompte
 
     // FormShow
     m_loading = true;
-    if (ctx.all().LanguageIndex > 0)
+    if (ctx.all().WindowsTranslated())
         TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, true);
     m_loading = false;
     m_sexd->setValue(channel);

@@ -167,7 +167,7 @@ QStringList TfChInfo::items(const QComboBox* combo) const {
 }
 
 void TfChInfo::FormShow() {
-    if (m_ctx.all().LanguageIndex > 0)
+    if (m_ctx.all().WindowsTranslated())
         TranslateForm(this, m_ctx.all().AppDir, m_ctx.all().LanguageName, true);
     m_lNone->setText(m_cbQT->itemText(0));
     DialogParts::NameForReader(m_grid, windowTitle());

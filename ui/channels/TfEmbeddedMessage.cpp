@@ -44,7 +44,7 @@ TfEmbeddedMessage::TfEmbeddedMessage(AppContext& ctx, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &TfEmbeddedMessage::ok);
 
-    if (ctx.all().LanguageIndex > 0)
+    if (ctx.all().WindowsTranslated())
         TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, true);
     DialogParts::NameForReader(m_edEMA, windowTitle(), 1);
     DialogParts::NameForReader(m_edEMB, windowTitle(), 2);

@@ -50,7 +50,7 @@ TfTestFrequency::TfTestFrequency(AppContext& ctx, Prompter& prompter, QWidget* p
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &TfTestFrequency::ok);
 
-    if (ctx.all().LanguageIndex > 0)
+    if (ctx.all().WindowsTranslated())
         TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, true);
     DialogParts::NameForReader(m_grid, windowTitle());
     fitGrid();

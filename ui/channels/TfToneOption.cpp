@@ -106,7 +106,7 @@ TfToneOption::TfToneOption(const AppContext& ctx, QWidget* parent) : QDialog(par
     // The keyboard starts on the first value: arrows move, Enter chooses.
     for (QTableWidget* grid : m_grids)
         grid->setCurrentCell(0, 1);
-    if (ctx.all().LanguageIndex > 0)
+    if (ctx.all().WindowsTranslated())
         TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, false);
     for (int i = 0; i < 3; ++i)
         DialogParts::NameForReader(m_grids[i], m_pages[i]->text()); // "CTCSS", "DCS-N", "DCS-I"

@@ -48,7 +48,7 @@ void SessionDialog::TabBeforeButtons(std::initializer_list<QWidget*> controls) {
 SessionDialog::~SessionDialog() = default;
 
 void SessionDialog::Translate() {
-    if (m_ctx.all().LanguageIndex > 0)
+    if (m_ctx.all().WindowsTranslated())
         TranslateForm(this, m_ctx.all().AppDir, m_ctx.all().LanguageName, false);
 }
 

@@ -41,7 +41,7 @@ TfSetPort::TfSetPort(AppContext& ctx, Prompter& prompter, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &TfSetPort::ok);
 
-    if (ctx.all().LanguageIndex > 0)
+    if (ctx.all().WindowsTranslated())
         TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, true);
     // Each port shows the device behind it; the name alone is stored.
     for (const PortNames::Port& p : PortNames(ctx.all()).ListPorts())

@@ -29,9 +29,7 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
     : SessionDialog(ctx, prompter, dialogs, "fWriteRadio", "Write data to radio", parent),
       m_records(std::move(records)), m_names(std::move(names)),
       // The texts the windows speak: built-in English until a language is chosen.
-      m_texts(WorkflowTexts::Load(ctx.all().AppDir,
-                                  ctx.all().LanguageIndex > 0 ? ctx.all().LanguageName
-                                                              : QString())) {
+      m_texts(WorkflowTexts::Load(ctx.all().AppDir, ctx.all().WindowLanguage())) {
     m_closeTime = new QTimer(this);
     m_closeTime->setObjectName("CloseTime");
     m_closeTime->setSingleShot(true);

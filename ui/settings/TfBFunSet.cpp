@@ -123,7 +123,7 @@ TfBFunSet::TfBFunSet(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(
 
 void TfBFunSet::Prepare() {
     const TALL& all = m_ctx.all();
-    if (all.LanguageIndex > 0)
+    if (all.WindowsTranslated())
         TranslateForm(this, all.AppDir, all.LanguageName, true);
     DialogParts::LinkFormLabels(this);
     const TFun& fun = m_ctx.fun();

@@ -46,7 +46,7 @@ TfModel::TfModel(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // FormShow
-    if (ctx.all().LanguageIndex > 0)
+    if (ctx.all().WindowsTranslated())
         TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, false);
     QStringList names;
     ctx.models().GetNames(names);

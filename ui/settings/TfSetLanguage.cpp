@@ -44,7 +44,7 @@ TfSetLanguage::TfSetLanguage(AppContext& ctx, QWidget* parent) : QDialog(parent)
     m_names->addItems(SplitBarList(settings.value(section, "Language", "Chinese|English")));
     m_box->addItems(
         SplitBarList(settings.value(section, all.LanguageName, QStringLiteral("中文|英文"))));
-    if (all.LanguageIndex > 0)
+    if (all.WindowsTranslated())
         TranslateForm(this, all.AppDir, all.LanguageName, false);
     m_box->setCurrentIndex(all.LanguageIndex < m_box->count() ? all.LanguageIndex : -1);
 }

@@ -74,7 +74,7 @@ TfCompare::TfCompare(AppContext& ctx, Prompter& prompter, FileDialogs& dialogs,
         if (item && item->data(kChannelRole).toInt() > 0)
             emit channelChosen(item->data(kChannelRole).toInt(), item->data(kColumnRole).toInt());
     });
-    if (m_ctx.all().LanguageIndex > 0)
+    if (m_ctx.all().WindowsTranslated())
         TranslateForm(this, m_ctx.all().AppDir, m_ctx.all().LanguageName, false);
     DialogParts::NameForReader(m_list, windowTitle());
 }

@@ -28,6 +28,7 @@
 #include "WindowFieldNames.h"
 #include "app/AppContext.h"
 #include "app/Prompter.h"
+#include "app/RecentFiles.h"
 #include "app/Settings.h"
 #include "port/PortNames.h"
 
@@ -82,7 +83,7 @@ TfMainFrm::TfMainFrm(AppContext& ctx, Prompter& prompter, FileDialogs& dialogs, 
     setWindowTitle(ctx.all().AppTitle);
     setWindowIcon(Artwork::AppIcon());
     m_doc.SetRefreshStatus([this] { RefreshStatus(); });
-    m_toolkit.Load(ctx.all().LanguageName);
+    m_toolkit.Load(ctx.all().WindowLanguage()); // the windows' language; message boxes their own
     buildMenus();
     buildTopArea();
     buildStatusBar();
@@ -150,8 +151,10 @@ void TfMainFrm::OpenFile(const QString& path) {
     if (m_chInfo)
         m_chInfo->EndEditing();
     if (!m_doc.OpenFile(path) && !QFileInfo::exists(path) &&
-        m_ctx.all().RecentFiles.removeAll(QFileInfo(path).absoluteFilePath()) > 0) {
-        WriteRecentFiles(m_ctx.all()); // a file that is gone leaves the list
+        m_ctx.all().RecentFiles.contains(QFileInfo(path).absoluteFilePath())) {
+        // A file that is gone leaves the list, as the file of the list holds it now.
+        if (const Result<QStringList> files = RecentFiles::Remove(path))
+            m_ctx.all().RecentFiles = *files;
         fillRecentMenu();
     }
     rememberFile();
@@ -163,12 +166,11 @@ void TfMainFrm::rememberFile() {
     const TALL& all = m_ctx.all();
     if (m_doc.FileName().isEmpty() || all.Changed)
         return;
-    const QStringList files = WithRecentFile(all.RecentFiles, m_doc.FileName());
-    if (files == all.RecentFiles)
-        return;
-    m_ctx.all().RecentFiles = files;
-    if (const Result<void> written = WriteRecentFiles(all); !written)
-        m_prompter.ShowPrompt(m_ctx.texts().Confirmation, written.error(), Prompt::kInfo);
+    // Added to the list as the file of the list holds it now: another window's files stay.
+    if (const Result<QStringList> files = RecentFiles::Add(m_doc.FileName()))
+        m_ctx.all().RecentFiles = *files;
+    else
+        m_ctx.all().RecentFiles = RecentFiles::With(all.RecentFiles, m_doc.FileName());
     fillRecentMenu();
 }
 
@@ -296,7 +298,7 @@ void TfMainFrm::FormShow() {
     if (!ports.contains(all.PortName) && !ports.isEmpty())
         all.PortName = ports.first();
     m_doc.SetFileName(QString());
-    if (all.LanguageIndex > 0)
+    if (all.WindowsTranslated())
         TranslateForm(this, all.AppDir, all.LanguageName, true);
     setWindowTitle(all.AppTitle);
     m_lMode->show();
@@ -635,8 +637,9 @@ void TfMainFrm::languageSetup() {
     if (!dialog.LanguageChanged())
         return;
     TALL& all = m_ctx.all();
+    all.LanguageChosen = true; // every window opened from now on speaks it
     m_ctx.texts().LoadMessageTexts(all.AppDir, all.LanguageName);
-    m_toolkit.Load(all.LanguageName);
+    m_toolkit.Load(all.WindowLanguage());
     TranslateForm(this, all.AppDir, all.LanguageName, true);
     RefreshStatus();
     if (m_chInfo) {

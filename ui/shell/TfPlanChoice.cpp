@@ -46,7 +46,7 @@ TfPlanChoice::TfPlanChoice(const AppContext& ctx, QWidget* parent)
         accept();
     });
 
-    if (ctx.all().LanguageIndex > 0)
+    if (ctx.all().WindowsTranslated())
         TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, false);
     DialogParts::NameForReader(m_list, label->text().remove(u':').remove(u'：'));
     m_list->setCurrentRow(m_plans.empty() ? -1 : 0);

@@ -3,16 +3,34 @@
 
 #include "app/Prompter.h"
 
-class QWidget;
+#include <QString>
 
-/** Prompts as modal message boxes, modal to the whole application. */
+#include <memory>
+
+class QTranslator;
+class QWidget;
+class TALL;
+
+/**
+ * Prompts as modal message boxes, modal to the whole application. The
+ * buttons speak the language of the messages (the toolkit's own translation
+ * of "OK", "&Yes" ...), whatever language the windows speak.
+ */
 class MessageBoxPrompter : public Prompter {
   public:
-    explicit MessageBoxPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
+    /** all: whose LanguageName the messages, and so the buttons, speak; none: the toolkit's. */
+    explicit MessageBoxPrompter(const TALL* all = nullptr, QWidget* parent = nullptr);
+    ~MessageBoxPrompter() override;
     void SetParent(QWidget* parent) { m_parent = parent; }
     Prompt::Result ShowPrompt(const QString& caption, const QString& text,
                               Prompt::Kind kind) override;
 
   private:
+    /** A button's text in the messages' language. */
+    QString buttonText(const char* source);
+
+    const TALL* m_all;
     QWidget* m_parent;
+    std::unique_ptr<QTranslator> m_buttons;
+    QString m_buttonsLocale;
 };
