@@ -328,13 +328,15 @@ std::optional<CodeplugCsv::Parsed> CodeplugDocument::ReadChannelList(const QByte
                                                                      const ListSource& from,
                                                                      InvalidLines invalidLines,
                                                                      std::optional<int> placeFrom,
-                                                                     CsvImport& result) {
+                                                                     CsvImport& result,
+                                                                     int shift) {
     const QString what = from.action + u' ' + from.source;
     const QString& source = from.source;
     const TMacType& model = *m_ctx.all().CurrentModel;
-    Result<CodeplugCsv::Parsed> read = CodeplugCsv::Read(csv, model, placeFrom);
+    Result<CodeplugCsv::Parsed> read = CodeplugCsv::Read(csv, model, placeFrom, shift);
     // A list whose numbers this radio does not have (PMR446's 71 to 78) may go in its order.
-    if (read && !placeFrom && invalidLines == InvalidLines::Ask && read->misplaced > 0) {
+    if (read && !placeFrom && shift == 0 && invalidLines == InvalidLines::Ask &&
+        read->misplaced > 0) {
         QString question = m_ctx.texts().CsvPlace;
         question.replace(QLatin1String("\\n"), QLatin1String("\n"));
         if (m_prompter.ShowPrompt(m_ctx.texts().Confirmation,

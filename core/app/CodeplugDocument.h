@@ -164,13 +164,15 @@ class CodeplugDocument {
      * clipboard. Its lines go to the channels their Location names, or with
      * placeFrom to the channels from placeFrom on in the list's order; when
      * asking, a list whose numbers do not fit the radio is offered that order
-     * (CsvPlace). Lines placed beyond the last channel are left out and said
-     * so. Returns the list when the caller may go on with it; result gets the
-     * number of invalid lines and the warnings.
+     * (CsvPlace). With shift, each line goes to its Location plus shift (a
+     * paste keeps each channel's place among the others). Lines placed beyond
+     * the last channel are left out and said so. Returns the list when the
+     * caller may go on with it; result gets the number of invalid lines and
+     * the warnings.
      */
     std::optional<CodeplugCsv::Parsed>
     ReadChannelList(const QByteArray& csv, const ListSource& from, InvalidLines invalidLines,
-                    std::optional<int> placeFrom, CsvImport& result);
+                    std::optional<int> placeFrom, CsvImport& result, int shift = 0);
     /** Export CSV: the channels in use, to a CSV file that the save dialog names. */
     void ExportCsv();
     /** Writes the channels in use as CSV; reports a failure and returns false. */

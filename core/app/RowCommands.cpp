@@ -71,13 +71,21 @@ void RowCommands::Delete(const std::vector<int>& rows) {
     m_store.EndUpdate();
 }
 
-std::vector<int> RowCommands::Paste(const QString& text, int firstRow) {
+std::vector<int> RowCommands::Paste(const QString& text, int firstRow,
+                                    std::optional<int> reference) {
     if (firstRow < 1 || firstRow > m_store.RowCount())
         return {};
+    const QByteArray csv = text.toUtf8();
+    if (!reference)
+        reference = CodeplugCsv::FirstLocation(csv);
     CodeplugDocument::CsvImport result;
+    // Each channel keeps its place among the others; a list without Location goes in order.
     const auto parsed =
-        m_doc.ReadChannelList(text.toUtf8(), {"paste", "the clipboard"},
-                              CodeplugDocument::InvalidLines::Ask, firstRow, result);
+        reference ? m_doc.ReadChannelList(csv, {"paste", "the clipboard"},
+                                          CodeplugDocument::InvalidLines::Ask, std::nullopt,
+                                          result, firstRow - *reference)
+                  : m_doc.ReadChannelList(csv, {"paste", "the clipboard"},
+                                          CodeplugDocument::InvalidLines::Ask, firstRow, result);
     if (!parsed)
         return {};
     std::vector<int> written;

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class AppContext;
@@ -27,6 +28,7 @@ class RowCommands {
     /**
      * Copy: the channels in use among rows as a CSV channel list with its
      * header, each at its own channel number; only the header when none is.
+     * A paste of it keeps each row's place relative to the first selected row.
      */
     QString Copy(const std::vector<int>& rows) const;
     /** Cut: Copy, then Delete. */
@@ -35,12 +37,18 @@ class RowCommands {
     void Delete(const std::vector<int>& rows);
     /**
      * Paste: a channel list (CSV or a spreadsheet's tab-separated cells, with
-     * a header line) fills the channels from firstRow down in the list's
-     * order, whatever its channel numbers, by the rules and questions of
-     * Import CSV; asks Overwrite when channels in use would be overwritten.
-     * Returns the rows written, none when nothing was pasted.
+     * a header line) fills the channels from firstRow down, each keeping its
+     * place relative to the first: reference is the channel number that lands
+     * on firstRow (the first row of the copied selection, which may have been
+     * empty), else the list's lowest Location. So a cut pasted in place
+     * changes nothing and an empty row of the selection stays empty. By the
+     * rules and questions of Import CSV (a list whose numbers the radio does
+     * not have is offered in its order); asks Overwrite when channels in use
+     * would be overwritten. Returns the rows written, none when nothing was
+     * pasted.
      */
-    std::vector<int> Paste(const QString& text, int firstRow);
+    std::vector<int> Paste(const QString& text, int firstRow,
+                           std::optional<int> reference = std::nullopt);
     /**
      * Insert: an empty channel at row; the rows from it down move one down and
      * the last row's channel drops off, after InsertLast when it is in use.

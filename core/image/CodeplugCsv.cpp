@@ -161,9 +161,12 @@ class LineReader {
         : m_columns(columns), m_fields(fields), m_model(model), m_warnings(warnings), m_line(line) {
     }
 
-    int location() const {
+    /** The Location, a whole number of at least 1; up to the channel count unless any is. */
+    int location(bool any = false) const {
         bool ok = false;
         const int n = field("Location").toInt(&ok);
+        if (any && ok && n >= 1)
+            return n;
         if (!ok || n < 1 || n > m_model.ChannelCount)
             throw LineError{QStringLiteral("location \"%1\" is outside 1 to %2")
                                 .arg(MessageText::Quoted(field("Location")))
@@ -372,8 +375,35 @@ QStringList CodeplugCsv::Notes(const QByteArray& csv) {
     return notes;
 }
 
+std::optional<int> CodeplugCsv::FirstLocation(const QByteArray& csv) {
+    const QString text = QString::fromUtf8(csv);
+    const Result<std::vector<CsvReader::Row>> rows =
+        CsvReader::Parse(text, CsvReader::SeparatorOf(text));
+    if (!rows)
+        return std::nullopt;
+    QStringList notes;
+    const size_t first = takeNotes(*rows, notes);
+    if (first >= rows->size())
+        return std::nullopt;
+    qsizetype column = -1;
+    const QStringList& header = (*rows)[first].fields;
+    for (qsizetype i = 0; i < header.size() && column < 0; ++i)
+        if (header[i].trimmed().compare(QLatin1String("Location"), Qt::CaseInsensitive) == 0)
+            column = i;
+    if (column < 0)
+        return std::nullopt;
+    std::optional<int> lowest;
+    for (size_t r = first + 1; r < rows->size(); ++r) {
+        bool ok = false;
+        const int n = (*rows)[r].fields.value(column).trimmed().toInt(&ok);
+        if (ok && (!lowest || n < *lowest))
+            lowest = n;
+    }
+    return lowest;
+}
+
 Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacType& model,
-                                              std::optional<int> placeFrom) {
+                                              std::optional<int> placeFrom, int shift) {
     const QString text = QString::fromUtf8(csv);
     const Result<std::vector<CsvReader::Row>> rows =
         CsvReader::Parse(text, CsvReader::SeparatorOf(text));
@@ -434,6 +464,26 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
                 continue;
             }
             int n = 0;
+            if (shift != 0) {
+                // Moved with the rest of the list: its place among them is kept.
+                const int location = reader.location(true);
+                n = location + shift;
+                const ChannelValues channel = reader.channel();
+                if (n < 1 || n > model.ChannelCount) {
+                    result.invalid << Problem{row.line,
+                                              QStringLiteral("it would go to channel %1, beyond "
+                                                             "the last, %2")
+                                                  .arg(n)
+                                                  .arg(model.ChannelCount),
+                                              true};
+                    continue;
+                }
+                if (result.channels[static_cast<size_t>(n - 1)])
+                    throw LineError{QStringLiteral("location %1 is given twice").arg(location)};
+                result.channels[static_cast<size_t>(n - 1)] = channel;
+                result.warnings << warnings;
+                continue;
+            }
             try {
                 n = reader.location();
                 if (result.channels[static_cast<size_t>(n - 1)])

@@ -61,8 +61,12 @@ class CodeplugCsv {
      * goes to the channel its Location names; with placeFrom, the lines that
      * give a channel go to the channels from placeFrom on in the list's order,
      * whatever their Location, and a line beyond the last channel is invalid.
+     * With shift (and no placeFrom), each line goes to its Location plus
+     * shift, and a line that would go beyond the last channel is invalid.
      * Comma-separated, or tab-separated as a spreadsheet copies its cells.
      */
     static Result<Parsed> Read(const QByteArray& csv, const TMacType& model,
-                               std::optional<int> placeFrom = std::nullopt);
+                               std::optional<int> placeFrom = std::nullopt, int shift = 0);
+    /** The lowest Location a line of the list gives, if any gives one. */
+    static std::optional<int> FirstLocation(const QByteArray& csv);
 };

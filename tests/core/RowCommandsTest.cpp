@@ -105,11 +105,23 @@ const auto sort = [](RowCommands& c) {
     c.SortByRx();
     return Rows{};
 };
+// As the window does: the first selected row is where the copy's places count from.
 const auto cutPaste = [](Rows r, int at) {
-    return [r, at](RowCommands& c) { return c.Paste(c.Cut(r), at); };
+    return [r, at](RowCommands& c) { return c.Paste(c.Cut(r), at, r.front()); };
 };
 const auto copyPaste = [](Rows r, int at) {
-    return [r, at](RowCommands& c) { return c.Paste(c.Copy(r), at); };
+    return [r, at](RowCommands& c) { return c.Paste(c.Copy(r), at, r.front()); };
+};
+// A cut and a paste as two steps of the history, the clipboard between them.
+QString g_clipboard;
+const auto cutOnly = [](Rows r) {
+    return [r](RowCommands& c) {
+        g_clipboard = c.Cut(r);
+        return Rows{};
+    };
+};
+const auto pasteOnly = [](int at, int reference) {
+    return [at, reference](RowCommands& c) { return c.Paste(g_clipboard, at, reference); };
 };
 
 // Each sequence gives its table; every step is a step of the history, and
@@ -167,8 +179,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, RowSequences, ::testing::Values(
              "A.B.C...D.......", {}},
     Sequence{"sort of a sorted table is no change", "AB.C............", {sort},
              "AB.C............", {}},
-    Sequence{"cut and paste moves channels", "ABCD............", {cutPaste({1, 3}, 10)},
-             ".B.D.....AC.....", {}},
+    Sequence{"cut and paste moves channels, each in its place", "ABCD............",
+             {cutPaste({1, 3}, 10)}, ".B.D.....A.C....", {}},
+    Sequence{"cut and paste in place changes nothing", "AB.D............",
+             {cutOnly({2, 3, 4}), pasteOnly(2, 2)}, "AB.D............", {}},
+    Sequence{"copy and paste keeps an empty row empty", "AB.D............",
+             {copyPaste({2, 3, 4}, 14)}, "AB.D.........B.D", {}},
+    Sequence{"an empty first row of the selection counts", ".B.D............",
+             {copyPaste({1, 2}, 5)}, ".B.D.B..........", {}},
     Sequence{"copy and paste overwrites", "ABCD............", {copyPaste({1, 2}, 3)},
              "ABAB............", {}},
     Sequence{"a mix", "ABCDEF..........",
@@ -215,7 +233,7 @@ TEST_F(RowCommandsTest, PasteAsksBeforeItOverwritesOrLeavesLinesOut) {
     Open("ABC.............");
     const QString three = rows.Copy({1, 2, 3});
     prompter.Enqueue(Prompt::kNo);
-    EXPECT_TRUE(rows.Paste(three, 2).empty());
+    EXPECT_TRUE(rows.Paste(three, 2, 1).empty());
     ASSERT_EQ(prompter.Log().size(), 1);
     EXPECT_EQ(prompter.Log()[0].text, ctx.texts().Overwrite.arg(2));
     EXPECT_EQ(prompter.Log()[0].kind, Prompt::kYesNo);
@@ -224,7 +242,7 @@ TEST_F(RowCommandsTest, PasteAsksBeforeItOverwritesOrLeavesLinesOut) {
 
     prompter.ClearLog();
     prompter.Enqueue(Prompt::kYes); // the lines left out
-    EXPECT_EQ(rows.Paste(three, 15), (Rows{15, 16}));
+    EXPECT_EQ(rows.Paste(three, 15, 1), (Rows{15, 16}));
     ASSERT_EQ(prompter.Log().size(), 1);
     EXPECT_TRUE(
         prompter.Log()[0].text.contains("line 4: it would go to channel 17, beyond the last, 16"))

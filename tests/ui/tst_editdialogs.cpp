@@ -162,6 +162,35 @@ class EditDialogsTest : public QObject {
         QCOMPARE(static_cast<int>(c.prompter.Log().size()), prompts);
     }
 
+    // Typed and left with Tab, a new RX is taken and Tab goes on to the same
+    // channel's TX: the other fields open as the RX is typed.
+    void channelEditTabsFromANewRxToItsTx() {
+        Codeplug c;
+        TfBInfoEdit dialog(c.ctx, c.store, c.prompter, 4);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog, kHangGuardMs));
+        dialog.Receive()->setFocus();
+        QTest::keyClicks(dialog.Receive(), "460.5");
+        QTest::keyClick(dialog.Receive(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.Send());
+        QCOMPARE(c.store.CellText(4, Col::ColRx), QString("460.50000"));
+        QTest::keyClicks(dialog.Send(), "465");
+        QTest::keyClick(dialog.Send(), Qt::Key_Tab);
+        QCOMPARE(c.store.CellText(4, Col::ColTx), QString("465.00000"));
+        for (int row = 1; row <= c.store.RowCount(); ++row)
+            if (row != 4) {
+                QVERIFY2(!c.store.IsPresent(row), qPrintable(QString::number(row)));
+            }
+        // A refused entry changes no channel and closes the fields again.
+        dialog.findChild<QSpinBox*>("sexd")->setValue(5);
+        dialog.Receive()->setFocus();
+        QTest::keyClicks(dialog.Receive(), ".");
+        QVERIFY(dialog.MainPanel()->isEnabled());
+        QTest::keyClick(dialog.Receive(), Qt::Key_Return);
+        QVERIFY(!c.store.IsPresent(5));
+        QVERIFY(!dialog.MainPanel()->isEnabled());
+    }
+
     void channelEditOnAnEmptyChannel() {
         Codeplug c;
         TfBInfoEdit dialog(c.ctx, c.store, c.prompter, 4);

@@ -65,6 +65,12 @@ TfBInfoEdit::TfBInfoEdit(AppContext& ctx, ChannelStore& store, Prompter& prompte
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_sexd, &QSpinBox::valueChanged, this, [this] { loadChannel(); });
     connect(m_eReceive, &FrequencyEdit::committed, this, &TfBInfoEdit::rxChanged);
+    // A new RX being typed opens the channel's other fields at once, so that Tab goes on
+    // to its TX rather than past them; a refused entry closes them again.
+    connect(m_eReceive, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!text.trimmed().isEmpty())
+            m_pMain->setEnabled(true);
+    });
     connect(m_eSend, &FrequencyEdit::committed, this, &TfBInfoEdit::txChanged);
     connect(m_settings, &ChannelSettingsControls::changed, this, [this] { writeBack(); });
     for (ToneComboBox* tone : {m_settings->Decode(), m_settings->Encode()})
@@ -130,8 +136,9 @@ void TfBInfoEdit::rxChanged() {
     }
     const auto entry = EnterChannelRx(m_ctx, m_prompter, m_eReceive->text(), m_eSend->text());
     if (!entry) {
-        // Not a number: the field shows again what the table holds.
+        // Not a number: the field shows again what the table holds, and no channel changes.
         m_eReceive->SetText(m_store.CellText(channel(), ChannelStore::ColRx));
+        m_pMain->setEnabled(!m_eReceive->text().trimmed().isEmpty());
         return;
     }
     m_eReceive->SetText(entry->rx);
