@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChannelTableModel.h"
 #include "HelpWindow.h"
+#include "MenuTables.h"
 #include "Tags.h"
 #include "TfChInfo.h"
 #include "TfMainFrm.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -188,6 +190,106 @@ class MainWindowTest : public QObject {
             }
         }
         QVERIFY(owner.contains("Ctrl+C") && owner.contains("Shift+Ins"));
+    }
+
+    // While a cell's editor has the focus, the keys that edit text edit it: no
+    // command of the window runs (Ins inserting a channel under the one being
+    // typed, Ctrl+A saving as, Ctrl+X leaving the program), and the typed
+    // channel is what the editor gives once it closes.
+    void keysOfAnOpenEditorGoToIt_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("column");
+        for (const char* key : {"Ins", "Del", "Shift+Del", "Ctrl+Ins", "Shift+Ins", "Ctrl+A",
+                                "Ctrl+C", "Ctrl+V", "Ctrl+X"}) {
+            QTest::newRow(qPrintable(QString("RX, ") + key)) << key << int(Col::ColRx);
+            QTest::newRow(qPrintable(QString("tone, ") + key)) << key << int(Col::ColDecode);
+        }
+    }
+    void keysOfAnOpenEditorGoToIt() {
+        QFETCH(QString, key);
+        QFETCH(int, column);
+        RunningProgram p;
+        p.addChannel(2, "460");
+        p.addChannel(3, "461");
+        p.ctx->all().Changed = false;
+        p.window->Document().ResetHistory();
+        TfChInfo* table = p.window->ChannelTable();
+        table->SelectCell(2, column);
+        QWidget* editor = QApplication::focusWidget();
+        auto* line = qobject_cast<QLineEdit*>(editor); // the RX cell's
+        if (auto* tones = qobject_cast<QComboBox*>(editor))
+            line = tones->lineEdit(); // the tone list's own line
+        QVERIFY(line);
+        QList<QSignalSpy*> spies;
+        auto spiesGone = qScopeGuard([&spies] { qDeleteAll(spies); });
+        for (QAction* action : p.window->findChildren<QAction*>())
+            spies << new QSignalSpy(action, &QAction::triggered);
+        QGuiApplication::clipboard()->setText("469.5");
+
+        QTest::keySequence(editor, QKeySequence(key));
+        QCOMPARE(QApplication::focusWidget(), editor);
+        for (QSignalSpy* spy : spies)
+            QCOMPARE(spy->count(), 0);
+        QCOMPARE(p.window->Store().CellText(3, Col::ColRx), QString("461.00000"));
+        QVERIFY(!p.ctx->all().Changed);
+        if (key == "Ctrl+V" || key == "Shift+Ins")
+            QVERIFY(line->text().contains("469.5"));
+        if (key == "Ctrl+A" || key == "Ctrl+C" || key == "Ctrl+Ins") {
+            line->selectAll();
+            QTest::keySequence(editor, QKeySequence(key));
+            QCOMPARE(QGuiApplication::clipboard()->text(),
+                     key == "Ctrl+A" ? QString("469.5") : line->text());
+        }
+    }
+
+    // Ins while an RX is being typed: the typed channel stays where it was typed.
+    void insTypedInAFrequencyInsertsNoChannel() {
+        RunningProgram p;
+        p.addChannel(3, "461");
+        TfChInfo* table = p.window->ChannelTable();
+        table->SelectCell(2, Col::ColRx);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "460.5");
+        QTest::keyClick(editor, Qt::Key_Insert);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the view commits a Return through a queued call
+        QCOMPARE(p.window->Store().CellText(2, Col::ColRx), QString("460.50000"));
+        QCOMPARE(p.window->Store().CellText(3, Col::ColRx), QString("461.00000"));
+        QCOMPARE(p.window->Store().CellText(4, Col::ColRx), QString());
+    }
+
+    // With the channel table minimised or closed, the row keys change nothing;
+    // shown again, they act on it.
+    void rowKeysActOnlyOnAShownTable() {
+        RunningProgram p;
+        TfMainFrm& w = *p.window;
+        for (int row : {1, 2, 3})
+            p.addChannel(row, qPrintable(QString::number(450 + row)));
+        w.Document().ResetHistory();
+        TfChInfo* table = w.ChannelTable();
+        table->SelectRows({2});
+        auto* frame = qobject_cast<QMdiSubWindow*>(table->parentWidget());
+        QVERIFY(frame);
+        const auto rx = [&w](int row) { return w.Store().CellText(row, Col::ColRx); };
+        for (bool closed : {false, true}) {
+            if (closed)
+                frame->close();
+            else
+                frame->showMinimized();
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w, kHangGuardMs));
+            for (const char* key : {"Del", "Ctrl+Down", "Ins", "Shift+Del"})
+                QTest::keySequence(&w, QKeySequence(key));
+            QCOMPARE(rx(1), QString("451.00000"));
+            QCOMPARE(rx(2), QString("452.00000"));
+            QCOMPARE(rx(3), QString("453.00000"));
+            QVERIFY(!w.Item("Undo")->isEnabled());
+        }
+        w.RunCommand(MenuTables::kChannelWindow);
+        table->SelectRows({2});
+        QTest::keySequence(table->Grid(), QKeySequence("Del"));
+        QCOMPARE(rx(2), QString());
     }
 
     // Move Up from the table's context menu, and Ctrl+Z takes it back; the

@@ -4,6 +4,7 @@
 #include "Artwork.h"
 #include "ChannelTableModel.h"
 #include "DialogParts.h"
+#include "EditorKeys.h"
 #include "FormTranslator.h"
 #include "HelpWindow.h"
 #include "MenuTables.h"
@@ -84,6 +85,8 @@ TfMainFrm::TfMainFrm(AppContext& ctx, Prompter& prompter, FileDialogs& dialogs, 
     setWindowIcon(Artwork::AppIcon());
     m_doc.SetRefreshStatus([this] { RefreshStatus(); });
     m_toolkit.Load(ctx.all().WindowLanguage()); // the windows' language; message boxes their own
+    // The keys that edit text are a text field's while it has the focus.
+    qApp->installEventFilter(new EditorKeys(this));
     buildMenus();
     buildTopArea();
     buildStatusBar();
@@ -360,6 +363,11 @@ void TfMainFrm::RefreshStatus() {
                    (all.Changed ? QStringLiteral("*") : QString()));
 }
 
+bool TfMainFrm::channelTableShown() const {
+    return m_chInfo && m_chWindow && m_chWindow->isVisible() && !m_chWindow->isMinimized() &&
+           !isMinimized();
+}
+
 void TfMainFrm::RunCommand(int tag) {
     if (m_chInfo)
         m_chInfo->EndEditing();
@@ -488,7 +496,8 @@ void TfMainFrm::RunCommand(int tag) {
                                                {kPasteRows, C::Paste},   {kDeleteRows, C::Delete},
                                                {kInsertRow, C::Insert},  {kMoveUp, C::MoveUp},
                                                {kMoveDown, C::MoveDown}, {kSortRx, C::SortByRx}};
-        if (m_chInfo)
+        // Rows change only where the user sees them.
+        if (channelTableShown())
             m_rowActions.Run(commands.at(tag), *m_chInfo);
         break;
     }

@@ -95,6 +95,7 @@ class TfMainFrm : public QMainWindow {
     void about();
     void showHelp();
     void tile(Qt::Orientation orientation);
+    bool channelTableShown() const;
     /** The row commands' menu over the channel table. */
     void rowMenu(const QPoint& pos);
     /** File > Recent Files, from the settings' list. */
