@@ -84,8 +84,8 @@ void CodeplugDocument::Apply(const Codeplug& cp) {
 
 DocumentState CodeplugDocument::State() const {
     const TALL& all = m_ctx.all();
-    return {m_store.TakeSnapshot(), all.CurrentModel, all.ModelCode,
-            all.BandText,           m_ctx.fun(),      m_ctx.message()};
+    return {m_store.TakeSnapshot(), all.CurrentModel, all.ModelCode, all.BandText,
+            m_ctx.fun(),            m_ctx.message(),  m_fileName};
 }
 
 void CodeplugDocument::restore(const DocumentState& state) {
@@ -97,6 +97,7 @@ void CodeplugDocument::restore(const DocumentState& state) {
     m_ctx.fun() = state.fun;
     m_ctx.message() = state.message;
     m_store.RestoreSnapshot(state.rows);
+    m_fileName = state.fileName;
     all.Changed = !m_history.AtSaved();
     refresh();
 }

@@ -9,8 +9,10 @@ void CodeplugHistory::Reset(const DocumentState& current, bool saved) {
 }
 
 bool CodeplugHistory::Record(const QString& name, const DocumentState& now) {
-    if (now == m_current)
+    if (now == m_current) {
+        m_current.fileName = now.fileName;
         return false;
+    }
     if (m_saved && *m_saved > m_done)
         m_saved.reset(); // the saved state was undone and can no longer be reached
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
@@ -29,11 +31,19 @@ QString CodeplugHistory::RedoName() const {
 }
 
 const DocumentState& CodeplugHistory::Undo() {
-    m_current = m_steps[--m_done].before;
-    return m_current;
+    const Step& step = m_steps[--m_done];
+    return moveTo(step.before, step);
 }
 
 const DocumentState& CodeplugHistory::Redo() {
-    m_current = m_steps[m_done++].after;
+    const Step& step = m_steps[m_done++];
+    return moveTo(step.after, step);
+}
+
+const DocumentState& CodeplugHistory::moveTo(const DocumentState& state, const Step& step) {
+    const QString fileName = m_current.fileName;
+    m_current = state;
+    if (step.before.fileName == step.after.fileName)
+        m_current.fileName = fileName;
     return m_current;
 }

@@ -13,6 +13,9 @@
  * after it, with the name of what made it ("Batch Channel Edit"). A codeplug
  * is small, so there is no limit to the steps kept. The history knows which
  * state was saved last, so that undoing back to it can say nothing changed.
+ * A step that changed the file the codeplug is kept in (Read From Radio,
+ * Model Information) takes the file back with it; the others leave the file
+ * as it is now, wherever the codeplug was saved since.
  */
 class CodeplugHistory {
   public:
@@ -21,7 +24,8 @@ class CodeplugHistory {
     void Reset(const DocumentState& current, bool saved = true);
     /**
      * now became the state through name: a step, which drops the steps that
-     * were undone. Returns false, keeping no step, when nothing changed.
+     * were undone. Returns false, keeping no step, when the codeplug did not
+     * change (the file it is kept in may have).
      */
     bool Record(const QString& name, const DocumentState& now);
 
@@ -47,6 +51,8 @@ class CodeplugHistory {
         DocumentState before;
         DocumentState after;
     };
+
+    const DocumentState& moveTo(const DocumentState& state, const Step& step);
 
     std::vector<Step> m_steps;
     /** The steps done, from the first: the others were undone. */

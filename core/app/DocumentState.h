@@ -11,8 +11,9 @@ class TMacType;
 
 /**
  * Everything of the document a command may change: the channel table's rows,
- * the model and band, the function settings and the message. Two states are
- * equal when they hold the same codeplug, whatever language each was taken in.
+ * the model and band, the function settings and the message, and the file
+ * the codeplug is kept in. Two states are equal when they hold the same
+ * codeplug, whatever language each was taken in and wherever it is kept.
  */
 struct DocumentState {
     ChannelStore::Snapshot rows;
@@ -21,6 +22,10 @@ struct DocumentState {
     QString bandText;
     TFun fun;
     TEnMsg message;
+    QString fileName;
 
-    bool operator==(const DocumentState&) const = default;
+    bool operator==(const DocumentState& other) const {
+        return rows == other.rows && model == other.model && modelCode == other.modelCode &&
+               bandText == other.bandText && fun == other.fun && message == other.message;
+    }
 };

@@ -55,8 +55,6 @@ bool RunBatch(AppContext& ctx, ChannelStore& store, Prompter& prompter, const Ba
     const TALL& all = ctx.all();
     const int first = run.range ? run.from : 1;
     const int last = std::min(run.range ? run.to : all.ChannelCount, store.RowCount());
-    if (!ConfirmOverwrite(ctx, store, prompter, std::max(first, 1), last))
-        return false;
     const double step = (run.descending ? -*stepKhz : *stepKhz) / kKhzPerMhz;
     double rx = *rxStart;
     double tx = *txStart;

@@ -41,8 +41,10 @@ bool ConfirmOverwrite(AppContext& ctx, const ChannelStore& store, Prompter& prom
  * shows FChBigT and a start outside the model's limits ErrRange, and nothing is
  * written; for all channels the starts are clamped to the model's limits. Every
  * channel of the run gets the stepped, clamped and snapped frequencies and the
- * settings; every TX cell becomes editable. When channels of the run are in
- * use, asks first (ConfirmOverwrite). Returns whether channels were written.
+ * settings; every TX cell becomes editable. Channels of the run that are in
+ * use are filled like the others, without a question: the fill is one step
+ * of the history, which Undo takes back. Returns whether channels were
+ * written.
  */
 bool RunBatch(AppContext& ctx, ChannelStore& store, Prompter& prompter, const BatchRun& run);
 

@@ -188,6 +188,40 @@ TEST_F(CodeplugHistoryTest, NewAndOpenClearTheHistory) {
     EXPECT_FALSE(doc.History().CanRedo());
 }
 
+// A step that took the codeplug from its file (Read From Radio, Model
+// Information) gives the file back with it, unchanged, so Save writes there
+// again; redone, the codeplug is of no file. A step that kept the file leaves
+// it where the codeplug was saved since.
+TEST_F(CodeplugHistoryTest, UndoGivesBackTheFileAStepTookTheCodeplugFrom) {
+    for (const Operation& op : operations()) {
+        if (op.name != "Read From Radio" && op.name != "Model Information")
+            continue;
+        ASSERT_TRUE(doc.OpenDataFile(path("saved.dat")));
+        op.run(env);
+        doc.Checkpoint(op.name);
+        EXPECT_EQ(doc.FileName(), QString()) << op.name.toStdString();
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_EQ(doc.FileName(), path("saved.dat")) << op.name.toStdString();
+        EXPECT_FALSE(ctx.all().Changed) << op.name.toStdString();
+        ASSERT_TRUE(doc.Redo());
+        EXPECT_EQ(doc.FileName(), QString()) << op.name.toStdString();
+        EXPECT_TRUE(ctx.all().Changed) << op.name.toStdString();
+    }
+
+    ScriptedPrompter p;
+    ASSERT_TRUE(doc.OpenDataFile(path("saved.dat")));
+    ChannelEditing::CommitCellText(ctx, store, p, 1, Col::ColRx, "455");
+    doc.Checkpoint("one");
+    doc.SetFileName(path("other.dat"));
+    ASSERT_TRUE(doc.SaveDataFile());
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.FileName(), path("other.dat"));
+    EXPECT_TRUE(ctx.all().Changed) << "other.dat holds channel 1";
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(doc.FileName(), path("other.dat"));
+    EXPECT_FALSE(ctx.all().Changed);
+}
+
 // A language change is no step, and an undo shows the rows in the language in use.
 TEST_F(CodeplugHistoryTest, StatesCompareWhateverTheLanguage) {
     ChannelEditing::CommitItem(ctx, store, 3, Col::ColPower, 1);

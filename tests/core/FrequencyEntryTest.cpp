@@ -209,8 +209,9 @@ TEST_P(BatchFill, StepsClampsAndSnaps) {
     }
 }
 
-// A run over channels in use asks how many it overwrites; No writes nothing.
-TEST_F(BatchFill, AsksBeforeItOverwritesChannelsInUse) {
+// A run over channels in use fills them like the others, asking nothing,
+// however often it is run.
+TEST_F(BatchFill, FillsChannelsInUseWithoutAQuestion) {
     ChannelValues c;
     c.rx = 440.0;
     store.SetChannelRow(3, c);
@@ -221,20 +222,16 @@ TEST_F(BatchFill, AsksBeforeItOverwritesChannelsInUse) {
     run.range = true;
     run.from = 2;
     run.to = 5;
-    prompter.Enqueue(Prompt::kNo);
-    EXPECT_FALSE(RunBatch(ctx, store, prompter, run));
-    ASSERT_EQ(prompter.Log().size(), 1);
-    EXPECT_EQ(prompter.Log()[0].text, ctx.texts().Overwrite.arg(1));
-    EXPECT_EQ(prompter.Log()[0].kind, Prompt::kYesNo);
-    EXPECT_EQ(column(Col::ColRx), (QStringList{"", "", "440.00000", "", ""}));
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_TRUE(RunBatch(ctx, store, prompter, run));
+    EXPECT_EQ(column(Col::ColRx),
+              (QStringList{"", "450.00000", "450.02500", "450.05000", "450.07500"}));
+    EXPECT_TRUE(ctx.all().Changed);
 
     run.range = false;
-    prompter.ClearLog();
-    prompter.Enqueue(Prompt::kYes);
     EXPECT_TRUE(RunBatch(ctx, store, prompter, run));
-    EXPECT_EQ(prompter.Log()[0].text, ctx.texts().Overwrite.arg(2));
+    EXPECT_TRUE(RunBatch(ctx, store, prompter, run));
     EXPECT_EQ(store.CellText(10, Col::ColRx), QString("450.22500"));
+    EXPECT_TRUE(prompter.Log().empty());
 }
 
 const QStringList kNone;

@@ -109,12 +109,9 @@ class EditDialogsTest : public QObject {
         dialog.Ok();
         QCOMPARE(c.store.CellText(2, Col::ColRx), QString("450.00625"));
         step->setCurrentIndex(1); // 12.5
-        dialog.Ok();              // asks before it overwrites the 16 channels: No
-        QCOMPARE(c.prompter.Log().value(0).text, c.ctx.texts().Overwrite.arg(16));
-        QCOMPARE(c.store.CellText(2, Col::ColRx), QString("450.00625"));
-        c.prompter.SetFallback(Prompt::kYes, Prompt::kCancel);
-        dialog.Ok();
+        dialog.Ok();              // over the 16 channels in use, without a question
         QCOMPARE(c.store.CellText(2, Col::ColRx), QString("450.01250"));
+        QVERIFY(c.prompter.Log().isEmpty());
 
         c.ctx.all().ModelHigh = 470.0; // a model limit of 470 MHz, as an example
         rx->SetText("469.95");
