@@ -166,6 +166,10 @@ class EditDialogsTest : public QObject {
         TfBInfoEdit dialog(c.ctx, c.store, c.prompter, 4);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog, kHangGuardMs));
+        // An empty channel shows empty fields, nothing that reads as a frequency.
+        for (QLineEdit* field : {static_cast<QLineEdit*>(dialog.Receive()),
+                                 static_cast<QLineEdit*>(dialog.Send())})
+            QVERIFY(field->text().isEmpty() && field->placeholderText().isEmpty());
         dialog.Receive()->setFocus();
         QTest::keyClicks(dialog.Receive(), "460.5");
         QTest::keyClick(dialog.Receive(), Qt::Key_Tab);

@@ -680,6 +680,18 @@ class MainWindowTest : public QObject {
                                "English=Chinese|English\nChinese=中文|英文\n");
         QCOMPARE(p.ctx->all().LanguageName, QString("English"));
         QCOMPARE(p.ctx->texts().Confirmation, QString("Confirmation"));
+        // A language file whose column list lays the RX column out otherwise:
+        // the captions change, the widths and alignment stay.
+        QFile chinese(p.home.file("Chinese.Ini"));
+        QVERIFY(chinese.open(QIODevice::ReadOnly));
+        QByteArray text = chinese.readAll();
+        chinese.close();
+        text.replace("BColText.11=90", "BColText.11=300").replace("BColText.21=3", "BColText.21=1");
+        p.home.write("Chinese.Ini", text);
+        QTableView* grid = p.window->ChannelTable()->Grid();
+        const int rxWidth = grid->columnWidth(1);
+        const QVariant rxAlignment =
+            grid->model()->data(grid->model()->index(2, 1), Qt::TextAlignmentRole);
         p.addChannel(3, "460");
         const QStringList values = {p.window->Store().CellValue(3, Col::ColPower),
                                     p.window->Store().CellValue(3, Col::ColScanAdd)};
@@ -705,6 +717,9 @@ class MainWindowTest : public QObject {
                      ->headerData(1, Qt::Horizontal, Qt::DisplayRole)
                      .toString(),
                  QStringLiteral("接收频率"));
+        QCOMPARE(grid->columnWidth(1), rxWidth);
+        QCOMPARE(grid->model()->data(grid->model()->index(2, 1), Qt::TextAlignmentRole),
+                 rxAlignment);
     }
 };
 

@@ -31,6 +31,12 @@ void ChannelTableModel::SetColumnList(const QStringList& lines) {
     emit headerDataChanged(Qt::Horizontal, 0, ChannelStore::kColumns - 1);
 }
 
+void ChannelTableModel::SetCaptions(const QStringList& captions) {
+    for (int c = 0; c < ChannelStore::kColumns && c < captions.size() && c < m_columns.size(); ++c)
+        m_columns[c] = captions[c];
+    emit headerDataChanged(Qt::Horizontal, 0, ChannelStore::kColumns - 1);
+}
+
 int ChannelTableModel::ColumnWidth(int column) const {
     return m_columns.value(ChannelStore::kColumns + column).toInt();
 }

@@ -24,6 +24,8 @@ class ChannelTableModel : public QAbstractTableModel {
 
     /** Captions (lines 1-10), widths (11-20) and alignment codes (21-30). */
     void SetColumnList(const QStringList& lines);
+    /** New captions (lines 1-10) only: the widths and alignment stay. */
+    void SetCaptions(const QStringList& captions);
     int ColumnWidth(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

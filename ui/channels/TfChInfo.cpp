@@ -172,22 +172,27 @@ void TfChInfo::FormShow() {
     m_lNone->setText(m_cbQT->itemText(0));
     DialogParts::NameForReader(m_grid, windowTitle());
     m_store.SetLabels(m_cbQT->itemText(0), items(m_cbfsgl), items(m_cbkz), items(m_cbHave));
-    applyColumns();
+    m_model->SetColumnList(columnLines());
+    fitColumns(false);
     m_store.ResetRows(m_ctx.all().ChannelCount);
     if (kRowPixelsForHeight * m_ctx.all().ChannelCount < height() || height() < kHeaderHeight)
         emit heightWanted(kRowPixelsForHeight * m_ctx.all().ChannelCount);
 }
 
-void TfChInfo::applyColumns() {
+QStringList TfChInfo::columnLines() const {
     QStringList lines;
     for (int i = 0; i < m_columnList->count(); ++i)
         lines << m_columnList->item(i)->text();
-    m_model->SetColumnList(lines);
+    return lines;
+}
+
+void TfChInfo::fitColumns(bool keepWidths) {
     // The listed widths are minimums: each column shows its caption and its texts whole.
     const QFontMetrics header = m_grid->horizontalHeader()->fontMetrics();
     for (int c = 0; c < ChannelStore::kColumns; ++c) {
+        const int least = keepWidths ? m_grid->columnWidth(c) : m_model->ColumnWidth(c);
         const int width = std::max(
-            FontFit::Width(m_grid->fontMetrics(), sampleTexts(c + 1), m_model->ColumnWidth(c)),
+            FontFit::Width(m_grid->fontMetrics(), sampleTexts(c + 1), least),
             FontFit::Width(
                 header, {m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()}, 0));
         m_grid->setColumnWidth(c, width);
@@ -220,7 +225,10 @@ void TfChInfo::RelabelCells() {
     m_ctx.all().Refreshing = true;
     TranslateForm(this, m_ctx.all().AppDir, m_ctx.all().LanguageName, true);
     m_store.RelabelCells(m_cbQT->itemText(0), items(m_cbfsgl), items(m_cbkz), items(m_cbHave));
-    applyColumns(); // the captions of the new language, and room for its texts
+    // The captions of the new language; the widths and alignment stay, a
+    // column growing only where a text of the new language would be cut.
+    m_model->SetCaptions(columnLines());
+    fitColumns(true);
     DialogParts::NameForReader(m_grid, windowTitle());
     m_lNone->setText(m_cbQT->itemText(0));
     m_ctx.all().Refreshing = false;

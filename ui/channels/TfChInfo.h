@@ -81,7 +81,10 @@ class TfChInfo : public QWidget {
   private:
     QComboBox* makeToneEditor(const char* name);
     QComboBox* makeListEditor(const char* name, const QStringList& list);
-    void applyColumns();
+    /** The column list as the language file left it: captions, widths, alignment. */
+    QStringList columnLines() const;
+    /** Widths from the column list, or kept as they are, wide enough for every text. */
+    void fitColumns(bool keepWidths);
     /** Texts a column shows, to give it room for them. */
     QStringList sampleTexts(int col) const;
     void onPressed(int row, int col);

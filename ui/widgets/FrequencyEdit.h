@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 /**
- * A numeric edit of a frequency in MHz, shown with the pattern "0.00000".
+ * A numeric edit of a frequency in MHz; a channel without one shows it empty.
  * Only digits, "." and Backspace can be typed ("," becomes "."); what is
  * typed is taken when the user presses Enter or leaves the field.
  */
