@@ -20,6 +20,7 @@
 #include "port/PortNames.h"
 #include "port/RadioPort.h"
 #include "port/SessionDriver.h"
+#include "workflow/WorkflowTexts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -131,7 +132,7 @@ bool timeRow(int count, const QString& dataFile, const QString& dir, double leas
 
 double realSeconds(RadioSession session, const QString& device, const TLanguage& texts) {
     RadioPort port;
-    if (!port.OpenFor(device, PortNames(), true))
+    if (!port.OpenFor(device, PortNames(), true, WorkflowTexts()))
         return -1;
     ScriptedPrompter prompter;
     SessionDriver driver(session, port, prompter, texts);

@@ -4,6 +4,7 @@
 #include "ExitCode.h"
 #include "Workspace.h"
 #include "port/PortNames.h"
+#include "workflow/WorkflowTexts.h"
 
 #include <QCommandLineParser>
 
@@ -12,8 +13,11 @@ int PortsCommand::run(const QStringList& args, const CliEnvironment& env) {
     if (!ParseArgs(parser, *this, args, 0))
         return ExitCode::kUsage;
     const Workspace ws(env);
-    for (const PortNames::Port& p : PortNames(ws.ctx.all()).ListPorts())
+    const WorkflowTexts texts = WorkflowTexts::Load(env.appDir, env.language);
+    for (const PortNames::Port& p : PortNames(ws.ctx.all()).ListPorts()) {
+        const QString note = p.Note(texts);
         PrintOut(QStringLiteral("%1\t%2%3\n")
-                     .arg(p.name, p.device, p.Note().isEmpty() ? QString() : "\t" + p.Note()));
+                     .arg(p.name, p.device, note.isEmpty() ? QString() : "\t" + note));
+    }
     return ExitCode::kOk;
 }

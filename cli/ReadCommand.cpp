@@ -33,7 +33,7 @@ int ReadCommand::run(const QStringList& args, const CliEnvironment& env) {
     Workspace ws(env);
     const QString name = parser.value(PortOption());
     const QString shown = MessageText::Quoted(name);
-    PortSessionRunner runner(name, PortNames(ws.ctx.all()), ws.ctx.texts());
+    PortSessionRunner runner(name, PortNames(ws.ctx.all()), ws.ctx.texts(), Texts(env));
     if (const Result<QString> opened = runner.Open(true); !opened) {
         // One line: the message of the language in use, then what failed on which port.
         PrintError(ws.ctx.texts().LPortError + u' ' + opened.error());

@@ -156,7 +156,7 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
     const WorkflowTexts& texts = job.texts;
     const QString shown = MessageText::Quoted(name);
 
-    PortSessionRunner runner(name, names, ws.ctx.texts());
+    PortSessionRunner runner(name, names, ws.ctx.texts(), texts);
     WriteWorkflow workflow(runner, ws.prompter, ws.ctx.texts(), job);
     const auto say = [](const QString& sentence) {
         PrintError(QStringLiteral("qx7-cli write: ") + sentence);

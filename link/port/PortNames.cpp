@@ -4,6 +4,9 @@
 #include "app/IniFile.h"
 #include "app/Settings.h"
 #include "app/TALL.h"
+#include "workflow/WorkflowTexts.h"
+
+#include <QCoreApplication>
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -103,22 +106,21 @@ QString PortNames::NameFor(const QString& devicePath) const {
     return {};
 }
 
-QString PortNames::PermissionAdvice() {
-    return QStringLiteral("permission denied: add your user to the dialout group (sudo adduser "
-                          "$USER dialout) and log in again");
-}
-
-QString PortNames::Port::Note() const {
+QString PortNames::Port::Note(const WorkflowTexts& texts) const {
     QStringList parts;
     if (!adapter.isEmpty())
         parts << adapter;
     if (!permitted)
-        parts << PermissionAdvice();
+        parts << texts[WorkflowTexts::NoteDenied];
     else if (inUse)
-        parts << (holders.isEmpty()
-                      ? QStringLiteral("in use")
-                      : QStringLiteral("in use by ") + holders.join(QLatin1String(", ")));
+        parts << (holders.isEmpty() ? texts[WorkflowTexts::NoteInUse]
+                                    : texts.Fill(WorkflowTexts::NoteInUseBy,
+                                                 {holders.join(QLatin1String(", "))}));
     return parts.join(QLatin1String(", "));
+}
+
+QStringList PortNames::OtherHoldersOf(const QString& device) const {
+    return m_system.HoldersOf(m_system.Canonical(device), QCoreApplication::applicationPid());
 }
 
 QList<PortNames::Port> PortNames::ListPorts() const {
@@ -138,11 +140,14 @@ QList<PortNames::Port> PortNames::ListPorts() const {
         port.device = m_mapped.value(*n, device);
         port.permitted = info.isReadable() && info.isWritable();
         const QString real = m_system.Canonical(device);
-        if (port.permitted && !canOpen(info.filePath())) {
-            port.inUse = true;
-            port.holders = m_system.HoldersOf(real);
-            if (port.holders.isEmpty() && !usb.contains(real))
-                continue; // no serial port behind it
+        if (port.permitted) {
+            port.holders = OtherHoldersOf(device);
+            if (port.holders.isEmpty() && !canOpen(info.filePath())) {
+                if (!usb.contains(real))
+                    continue; // no serial port behind it
+                port.inUse = true;
+            }
+            port.inUse = port.inUse || !port.holders.isEmpty();
         }
         if (const auto adapter = m_system.AdapterOf(real))
             port.adapter = adapter->Describe();

@@ -11,6 +11,7 @@
 #include <optional>
 
 class TALL;
+class WorkflowTexts;
 
 /**
  * The "COM" + number names the program shows and stores, and the serial
@@ -63,19 +64,22 @@ class PortNames {
         QStringList holders;
         /** The USB adapter behind it, described; empty for none. */
         QString adapter;
+        /** Whether a session could open it now. */
+        bool CanOpen() const { return permitted && !inUse; }
         /** What is shown after the device: the adapter, and whether it is in use or denied. */
-        QString Note() const;
+        QString Note(const WorkflowTexts& texts) const;
     };
-    /** What to do about a port the user may not open. */
-    static QString PermissionAdvice();
     /**
      * The serial ports of this moment, in increasing number: the system's
      * serial devices and every mapped device that exists, each with the USB
      * adapter behind it; marked, those the user lacks the permission to open
-     * and those another program holds. A built-in port that cannot be opened
+     * and those another program holds (also where the exclusive open would not
+     * refuse this program, as for root). A built-in port that cannot be opened
      * and that nothing holds has no hardware behind it and is left out.
      */
     QList<Port> ListPorts() const;
+    /** The programs other than this one that hold a device open. */
+    QStringList OtherHoldersOf(const QString& device) const;
 
   private:
     QMap<int, QString> m_mapped; // number -> device path

@@ -7,8 +7,9 @@
 #include <QElapsedTimer>
 
 PortSessionRunner::PortSessionRunner(QString name, PortNames names, const TLanguage& messages,
-                                     QObject* parent)
-    : QObject(parent), m_name(std::move(name)), m_names(std::move(names)), m_messages(messages) {
+                                     WorkflowTexts texts, QObject* parent)
+    : QObject(parent), m_name(std::move(name)), m_names(std::move(names)), m_messages(messages),
+      m_texts(std::move(texts)) {
     m_pause.setSingleShot(true);
     m_pause.setTimerType(Qt::PreciseTimer);
     connect(&m_pause, &QTimer::timeout, this, [this] {
@@ -29,7 +30,7 @@ PortSessionRunner::~PortSessionRunner() {
 Result<QString> PortSessionRunner::Open(bool flush) {
     if (m_port.isOpen())
         return m_port.portName();
-    return m_port.OpenFor(m_name, m_names, flush);
+    return m_port.OpenFor(m_name, m_names, flush, m_texts);
 }
 
 void PortSessionRunner::Release() {
@@ -45,7 +46,7 @@ void PortSessionRunner::Run(RadioSession& session, Prompter& prompts, SessionLog
     m_driver->SetLog(&log);
     // A session that starts after the line was lost opens the port again.
     m_driver->SetReopen([this, reopenFlush] {
-        const Result<QString> opened = m_port.OpenFor(m_name, m_names, reopenFlush);
+        const Result<QString> opened = m_port.OpenFor(m_name, m_names, reopenFlush, m_texts);
         if (!opened)
             m_portTrouble = opened.error();
         return static_cast<bool>(opened);

@@ -4,6 +4,7 @@
 #include "PortNames.h"
 #include "RadioPort.h"
 #include "workflow/SessionRunner.h"
+#include "workflow/WorkflowTexts.h"
 
 #include <QObject>
 #include <QTimer>
@@ -24,9 +25,12 @@ class PortSessionRunner : public QObject, public SessionRunner {
     Q_OBJECT
 
   public:
-    /** The port name (a COM name or a device path) in the program's system of ports. */
+    /**
+     * The port name (a COM name or a device path) in the program's system of
+     * ports; messages for the prompts, texts for what stops the port opening.
+     */
     PortSessionRunner(QString name, PortNames names, const TLanguage& messages,
-                      QObject* parent = nullptr);
+                      WorkflowTexts texts, QObject* parent = nullptr);
     ~PortSessionRunner() override;
 
     Result<QString> Open(bool flush) override;
@@ -61,6 +65,7 @@ class PortSessionRunner : public QObject, public SessionRunner {
     QString m_name;
     PortNames m_names;
     const TLanguage& m_messages;
+    WorkflowTexts m_texts;
     RadioPort m_port;
     std::unique_ptr<SessionDriver> m_driver;
     Done m_done;

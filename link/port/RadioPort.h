@@ -9,6 +9,7 @@
 #include <chrono>
 
 class PortNames;
+class WorkflowTexts;
 
 /**
  * The serial port of a session: 9600 baud, 8 data bits, no parity, 2 stop
@@ -23,7 +24,7 @@ class RadioPort : public QSerialPort {
     static constexpr std::chrono::milliseconds kReopenPause{50};
 
     /** Why a port did not open: the code of OpenFor's failed Result. */
-    enum Failure { NoSuchPort = 1, Permission, Busy, Other };
+    enum Failure { NoSuchPort = 1, Permission, Busy, Other, NotSerial };
 
     using QSerialPort::QSerialPort;
 
@@ -31,7 +32,11 @@ class RadioPort : public QSerialPort {
      * Closes the port, waits 50 ms, and opens the device behind name (a COM
      * name or a device path) with the line settings; flush discards what was
      * received or queued before. Gives the device opened; a failure is a
-     * sentence naming the port and the device, and what to do.
+     * sentence of texts naming the port and the device, and what to do. A
+     * file that is no serial device is never opened, and a port another
+     * program holds is given back at once, also where the system would let
+     * this program share it (root).
      */
-    Result<QString> OpenFor(const QString& name, const PortNames& names, bool flush);
+    Result<QString> OpenFor(const QString& name, const PortNames& names, bool flush,
+                            const WorkflowTexts& texts);
 };

@@ -199,7 +199,7 @@ std::vector<UsbAdapter> SystemPorts::CableChipsWithoutPort() const {
     return found;
 }
 
-QStringList SystemPorts::HoldersOf(const QString& device) const {
+QStringList SystemPorts::HoldersOf(const QString& device, qint64 except) const {
     QStringList holders;
     const auto named = [this](const QString& pid) {
         const QString program = readLine(path(QStringLiteral("/proc/%1/comm").arg(pid)));
@@ -209,7 +209,8 @@ QStringList SystemPorts::HoldersOf(const QString& device) const {
     const QDir proc(path(QStringLiteral("/proc")));
     for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (pid.isEmpty() ||
-            !std::all_of(pid.begin(), pid.end(), [](QChar c) { return c.isDigit(); }))
+            !std::all_of(pid.begin(), pid.end(), [](QChar c) { return c.isDigit(); }) ||
+            pid.toLongLong() == except)
             continue;
         const QDir fds(proc.filePath(pid + QStringLiteral("/fd")));
         for (const QFileInfo& fd :
@@ -225,7 +226,7 @@ QStringList SystemPorts::HoldersOf(const QString& device) const {
     for (const char* dir : {"/var/lock", "/run/lock"}) {
         const qint64 pid =
             readLine(path(QLatin1String(dir) + QStringLiteral("/LCK..") + name)).toLongLong();
-        if (pid <= 0)
+        if (pid <= 0 || pid == except)
             continue;
         const QString holder = named(QString::number(pid));
         if (!holders.contains(holder))

@@ -69,8 +69,9 @@ class SystemPorts {
     /**
      * The programs holding a device open, "minicom (pid 812)": from their open
      * files, or from a lock file; "pid 812" where the program cannot be named.
+     * A process of the number except (this program, say) is none of them.
      */
-    QStringList HoldersOf(const QString& device) const;
+    QStringList HoldersOf(const QString& device, qint64 except = 0) const;
     /** Whether a program of this name (its process name) runs. */
     bool IsRunning(const QString& program) const;
     /** Whether a file exists, by its system path. */

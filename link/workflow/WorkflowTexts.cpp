@@ -62,6 +62,16 @@ constexpr Entry kEntries[] = {
     {K::DuringBitmaps, "DuringBitmaps", "during the channel bitmaps"},
     {K::DuringRecord0, "DuringRecord0", "during record 0"},
     {K::DuringReserved, "DuringReserved", "during a reserved record"},
+    {K::PortNotName, "PortNotName", "\"%1\" is not a port name: use COM and a number, or a device path such as /dev/ttyUSB0."},
+    {K::PortMissing, "PortMissing", "Port %1 does not exist: check the cable and the port setting."},
+    {K::PortNotSerial, "PortNotSerial", "%1 is not a serial port: choose the port the programming cable is on."},
+    {K::PortInUse, "PortInUse", "Port %1 is in use by another program: close it and try again."},
+    {K::PortInUseBy, "PortInUseBy", "Port %1 is in use by %2: close it and try again."},
+    {K::PortDenied, "PortDenied", "Port %1 cannot be opened: you may not use it; add your user to the dialout group (sudo adduser $USER dialout) and log in again."},
+    {K::PortCannotOpen, "PortCannotOpen", "Port %1 cannot be opened: %2."},
+    {K::NoteInUse, "NoteInUse", "in use"},
+    {K::NoteInUseBy, "NoteInUseBy", "in use by %1"},
+    {K::NoteDenied, "NoteDenied", "not permitted: join the dialout group"},
 };
 // clang-format on
 

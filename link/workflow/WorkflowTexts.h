@@ -67,6 +67,18 @@ class WorkflowTexts {
         DuringBitmaps,
         DuringRecord0,
         DuringReserved,
+        // A port that does not open: %1 the port, %2 what holds it or why.
+        PortNotName,
+        PortMissing,
+        PortNotSerial,
+        PortInUse,
+        PortInUseBy,
+        PortDenied,
+        PortCannotOpen,
+        // A port in a list: %1 what holds it.
+        NoteInUse,
+        NoteInUseBy,
+        NoteDenied,
         kKeyCount
     };
 

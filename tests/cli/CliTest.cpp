@@ -141,9 +141,7 @@ TEST_F(CliTest, APortWithoutPermissionNamesTheDialoutGroup) {
     }
     CliRun r = cli({"ports"}, asUser);
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains("COM9\t" + device +
-                               "\tpermission denied: add your user to the "
-                               "dialout group"))
+    EXPECT_TRUE(r.out.contains("COM9\t" + device + "\tnot permitted: join the dialout group"))
         << r.out.toStdString();
     // The output goes where this user may write, so that the port is what fails.
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("out"));
@@ -151,7 +149,7 @@ TEST_F(CliTest, APortWithoutPermissionNamesTheDialoutGroup) {
                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
     r = cli({"read", "--port", "COM9", "-o", "out/out.dat"}, asUser);
     EXPECT_EQ(r.status, 4);
-    EXPECT_TRUE(r.err.contains("COM9 (" + device + ") cannot be opened: permission denied"))
+    EXPECT_TRUE(r.err.contains("COM9 (" + device + ") cannot be opened: you may not use it"))
         << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("sudo adduser $USER dialout"));
 }

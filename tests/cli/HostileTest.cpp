@@ -316,7 +316,9 @@ TEST_F(HostileTest, MessagesSpeakTheChosenLanguage) {
         << r.err.toStdString();
     m_env["LANG"] = "zh_CN.UTF-8";
     r = cli(read);
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("无法打开端口！"))) << r.err.toStdString();
+    // The reason follows in the same language.
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("无法打开端口！ 端口 /dev/qx7-no-such-port 不存在")))
+        << r.err.toStdString();
     r = cli(QStringList{"--language", "English"} + read);
     EXPECT_TRUE(r.err.startsWith("Cannot open the port!")) << r.err.toStdString();
     r = cli(QStringList{"--language", "Klingon"} + read);

@@ -16,6 +16,7 @@
 #include "model/TMacList.h"
 #include "port/PortNames.h"
 #include "port/RadioPort.h"
+#include "workflow/WorkflowTexts.h"
 
 #include <QDir>
 #include <QProcess>
@@ -371,7 +372,8 @@ TEST_P(FaultMatrix, EndsAsDocumented) {
     if (!f.cut()) {
         RadioPort port;
         const Result<QString> opened =
-            port.OpenFor(device, PortNames(QString(), SystemPorts(m_system.Root())), false);
+            port.OpenFor(device, PortNames(QString(), SystemPorts(m_system.Root())), false,
+                         WorkflowTexts());
         EXPECT_TRUE(opened) << opened.error().toStdString();
     }
 }

@@ -3,11 +3,15 @@
 #include "TestUtil.h"
 #include "port/PortNames.h"
 #include "port/RadioPort.h"
+#include "workflow/WorkflowTexts.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <pty.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -75,17 +79,79 @@ TEST(PortNamesTest, PortsAreListedAndOpenedInTheSystemLookedAt) {
     EXPECT_EQ(ports[1].holders, QStringList{"minicom (pid 812)"});
 
     RadioPort port;
-    const Result<QString> opened = port.OpenFor("COM101", names, false);
+    const Result<QString> opened = port.OpenFor("COM101", names, false, WorkflowTexts());
     ASSERT_TRUE(opened) << opened.error().toStdString();
     EXPECT_EQ(*opened, "/dev/ttyUSB0");
     port.close();
     // /dev/ttyS1 is no port of this system, whatever the machine has.
-    const Result<QString> absent = port.OpenFor("COM2", names, false);
+    const Result<QString> absent = port.OpenFor("COM2", names, false, WorkflowTexts());
     ASSERT_FALSE(absent);
     EXPECT_EQ(absent.code(), RadioPort::NoSuchPort);
     EXPECT_TRUE(absent.error().contains("(/dev/ttyS1) does not exist")) << absent.error().toStdString();
     ::close(slave);
     ::close(master);
+}
+
+// A port another program holds is marked in the list and refused at once,
+// also when this program could open it as well (as root can); the list says
+// who holds it, in the language of its texts, and so does the refusal.
+TEST(PortNamesTest, APortAnotherProgramHoldsIsNamedAsSuchEvenWhereItOpens) {
+    FakeSystem system;
+    int master = -1;
+    int slave = -1;
+    char line[128] = {};
+    ASSERT_EQ(::openpty(&master, &slave, line, nullptr, nullptr), 0);
+    ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(line), system.SerialPort("ttyUSB0")));
+    system.Process(812, "minicom", "/dev/ttyUSB0");
+    const PortNames names(QString(), SystemPorts(system.Root()));
+    WorkflowTexts chinese;
+    {
+        QTemporaryDir dir;
+        WriteFileBytes(dir.filePath("Chinese.Ini"),
+                       "[Workflow]\nNoteInUseBy=正被 %1 使用\nPortInUseBy=端口 %1 正被 %2 使用。\n");
+        chinese = WorkflowTexts::Load(dir.path() + '/', "Chinese");
+    }
+
+    const QList<PortNames::Port> ports = names.ListPorts();
+    ASSERT_EQ(ports.size(), 1);
+    EXPECT_FALSE(ports[0].CanOpen());
+    EXPECT_EQ(ports[0].Note(WorkflowTexts()), "in use by minicom (pid 812)");
+    EXPECT_EQ(ports[0].Note(chinese), "正被 minicom (pid 812) 使用");
+
+    RadioPort port;
+    const Result<QString> refused = port.OpenFor("COM101", names, false, chinese);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.code(), RadioPort::Busy);
+    EXPECT_EQ(refused.error(), "端口 COM101 (/dev/ttyUSB0) 正被 minicom (pid 812) 使用。");
+    EXPECT_FALSE(port.isOpen());
+    ::close(slave);
+    ::close(master);
+}
+
+// What is not a serial port is never opened as one: a regular file, a FIFO,
+// a folder, a device that is no terminal; each is named, with what to do.
+TEST(PortNamesTest, WhatIsNoSerialPortIsSaidToBeNone) {
+    FakeSystem system;
+    system.Write("/dev/regular", "x");
+    QDir().mkpath(system.Root() + "/dev/folder");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(system.Root() + "/dev/fifo").constData(), 0600), 0);
+    system.Link("/dev/null", "/dev/null");
+    PortNames names(QString(), SystemPorts(system.Root()));
+    for (const char* device : {"/dev/regular", "/dev/folder", "/dev/fifo", "/dev/null"}) {
+        RadioPort port;
+        const Result<QString> opened = port.OpenFor(device, names, false, WorkflowTexts());
+        ASSERT_FALSE(opened) << device;
+        EXPECT_EQ(opened.code(), RadioPort::NotSerial) << device;
+        EXPECT_EQ(opened.error(), QString("%1 is not a serial port: choose the port the "
+                                          "programming cable is on.")
+                                      .arg(device))
+            << device;
+    }
+    // A name that is no port name, in a language of its own.
+    RadioPort port;
+    const Result<QString> unnamed = port.OpenFor("COMX", names, false, WorkflowTexts());
+    EXPECT_EQ(unnamed.code(), RadioPort::NoSuchPort);
+    EXPECT_TRUE(unnamed.error().startsWith("\"COMX\" is not a port name")) << unnamed.error().toStdString();
 }
 
 } // namespace

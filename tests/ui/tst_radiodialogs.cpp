@@ -179,7 +179,7 @@ class RadioDialogsTest : public QObject {
         // Unless the radio hung up and took the line along, the port is free at once.
         if (!f.cut()) {
             RadioPort port;
-            QVERIFY(port.OpenFor(kPort, PortNames(p.ctx->all()), false));
+            QVERIFY(port.OpenFor(kPort, PortNames(p.ctx->all()), false, WorkflowTexts()));
         }
         const Codeplug after = p.window->Document().Capture();
         QVERIFY(after.channels == before.channels);
@@ -311,6 +311,22 @@ class RadioDialogsTest : public QObject {
                                                       kDevice + "\n"),
                  qPrintable(p.prompter.Log()[0].text));
         dialog.findChild<QPushButton*>("btnOk")->click();
+        QCOMPARE(p.ctx->all().PortName, kPort);
+        // A cable another program holds is shown with who holds it, and cannot be
+        // chosen, even when it is the port of the settings.
+        sim.System().SerialPort("ttyUSB1");
+        sim.System().Write("/dev/ttyUSB1", "");
+        sim.System().Process(812, "minicom", "/dev/ttyUSB1");
+        p.ctx->all().PortName = "COM102";
+        TfSetPort again(*p.ctx, p.prompter);
+        QComboBox* ports = again.PortBox();
+        QCOMPARE(ports->count(), 2);
+        QCOMPARE(ports->itemText(1), QString("COM102    /dev/ttyUSB1    (in use by minicom (pid 812))"));
+        QVERIFY(!(ports->model()->flags(ports->model()->index(1, 0)) & Qt::ItemIsEnabled));
+        QCOMPARE(ports->currentData().toString(), kPort);
+        QTest::keyClick(ports, Qt::Key_Down);
+        QCOMPARE(ports->currentData().toString(), kPort);
+        again.findChild<QPushButton*>("btnOk")->click();
         QCOMPARE(p.ctx->all().PortName, kPort);
         // Cancel changes nothing; the status bar is refreshed all the same.
         p.ctx->all().PortName = "COM3";
@@ -492,7 +508,7 @@ class RadioDialogsTest : public QObject {
         }
         // The port is free again.
         RadioPort port;
-        QVERIFY(port.OpenFor(kPort, PortNames(p.ctx->all()), false));
+        QVERIFY(port.OpenFor(kPort, PortNames(p.ctx->all()), false, WorkflowTexts()));
     }
 
     // The two choices are remembered in SysInfo.Ini; with both off the write is
@@ -567,3 +583,4 @@ class RadioDialogsTest : public QObject {
 
 QX7_TEST_MAIN(RadioDialogsTest)
 #include "tst_radiodialogs.moc"
+#include "workflow/WorkflowTexts.h"

@@ -16,7 +16,9 @@
 SessionDialog::SessionDialog(AppContext& ctx, Prompter& prompter, FileDialogs& dialogs,
                              const char* name, const char* caption, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_prompter(prompter), m_dialogs(dialogs),
-      m_runner(ctx.all().PortName, PortNames(ctx.all()), ctx.texts()) {
+      // What stops the port opening follows LPortError, in the messages' language.
+      m_runner(ctx.all().PortName, PortNames(ctx.all()), ctx.texts(),
+               WorkflowTexts::Load(ctx.all().AppDir, ctx.all().LanguageName)) {
     DialogParts::SetUp(this, name, caption);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName("pBar");

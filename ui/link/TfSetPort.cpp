@@ -8,11 +8,13 @@
 #include "app/Prompter.h"
 #include "port/PortDoctor.h"
 #include "port/PortNames.h"
+#include "workflow/WorkflowTexts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 TfSetPort::TfSetPort(AppContext& ctx, Prompter& prompter, QWidget* parent)
@@ -43,17 +45,27 @@ TfSetPort::TfSetPort(AppContext& ctx, Prompter& prompter, QWidget* parent)
 
     if (ctx.all().WindowsTranslated())
         TranslateForm(this, ctx.all().AppDir, ctx.all().LanguageName, true);
-    // Each port shows the device behind it; the name alone is stored.
-    for (const PortNames::Port& p : PortNames(ctx.all()).ListPorts())
-        m_box->addItem(
-            QStringLiteral("%1    %2%3")
-                .arg(p.name, p.device,
-                     p.Note().isEmpty() ? QString() : QStringLiteral("    (%1)").arg(p.Note())),
-            p.name);
-    m_box->setCurrentIndex(m_box->count() > 0 ? 0 : -1);
+    // Each port shows the device behind it; the name alone is stored. A port
+    // that cannot be opened now is shown with the reason, and cannot be chosen.
+    const WorkflowTexts texts = WorkflowTexts::Load(ctx.all().AppDir, ctx.all().WindowLanguage());
+    auto* entries = qobject_cast<QStandardItemModel*>(m_box->model());
+    int first = -1;
+    for (const PortNames::Port& p : PortNames(ctx.all()).ListPorts()) {
+        const QString note = p.Note(texts);
+        m_box->addItem(QStringLiteral("%1    %2%3").arg(p.name, p.device,
+                                                     note.isEmpty()
+                                                         ? QString()
+                                                         : QStringLiteral("    (%1)").arg(note)),
+                       p.name);
+        if (!p.CanOpen())
+            entries->item(m_box->count() - 1)->setEnabled(false);
+        else if (first < 0)
+            first = m_box->count() - 1;
+    }
+    m_box->setCurrentIndex(first);
     const int current = m_box->findData(ctx.all().PortName, Qt::UserRole,
                                         Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (current >= 0)
+    if (current >= 0 && entries->item(current)->isEnabled())
         m_box->setCurrentIndex(current);
 }
 

@@ -295,7 +295,7 @@ void TfMainFrm::FormShow() {
     m_ctx.SelectFirstModel();
     QStringList ports;
     for (const PortNames::Port& p : PortNames(all).ListPorts())
-        if (!p.inUse)
+        if (p.CanOpen())
             ports << p.name; // the ports that can be opened now
     all.PortName = all.PortName.toUpper();
     if (!ports.contains(all.PortName) && !ports.isEmpty())
