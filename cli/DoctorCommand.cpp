@@ -3,10 +3,12 @@
 
 #include "ExitCode.h"
 #include "Workspace.h"
+#include "app/MessageText.h"
 #include "app/Settings.h"
 #include "port/PortDoctor.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 int DoctorCommand::run(const QStringList& args, const CliEnvironment& env) {
     QCommandLineParser parser;
@@ -14,6 +16,12 @@ int DoctorCommand::run(const QStringList& args, const CliEnvironment& env) {
     parser.addOption(root);
     if (!ParseArgs(parser, *this, args, 0))
         return ExitCode::kUsage;
+    if (parser.isSet(root) && !QFileInfo(parser.value(root)).isDir()) {
+        PrintError(QStringLiteral("qx7-cli doctor: --root %1 is not a folder; name the folder a "
+                                  "system is laid out under.")
+                       .arg(MessageText::Path(parser.value(root))));
+        return ExitCode::kUsage;
+    }
     const Workspace ws(env);
     const SystemPorts system(parser.isSet(root) ? parser.value(root) : ws.ctx.all().SystemRoot);
     const PortDoctor doctor(system, Identity::Current(),

@@ -86,6 +86,19 @@ int runCommand(const QStringList& arguments) {
         PrintOut(QStringLiteral("qx7-cli %1\n").arg(QLatin1String(QX7_VERSION)));
         return ExitCode::kOk;
     }
+    if (!home.isEmpty() && !QFileInfo(home).isDir()) {
+        PrintError(QStringLiteral("qx7-cli: --home %1 is not a folder; name the folder of "
+                                  "SysInfo.Ini and the language files.")
+                       .arg(MessageText::Path(home)));
+        return ExitCode::kUsage;
+    }
+    // qx7-cli COMMAND --help: that command's usage, whatever else is given.
+    for (const auto& c : commands)
+        if (c->name() == args[0] && (args.contains("--help") || args.contains("-h"))) {
+            PrintOut(QStringLiteral("Usage: qx7-cli %1 %2\n\n%3\n")
+                         .arg(c->name(), c->synopsis(), c->description()));
+            return ExitCode::kOk;
+        }
     const CliEnvironment env{ResolveAppDir(home), chooseLanguage(language)};
     if (!language.isEmpty() && !QFileInfo::exists(env.appDir + language + ".Ini")) {
         PrintError(QStringLiteral("qx7-cli: there is no language file %1 in %2; give the name of "

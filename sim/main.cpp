@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -37,16 +38,37 @@ void fail(const QString& sentence) {
     std::fprintf(stderr, "qx7-sim: %s\n", sentence.toLocal8Bit().constData());
 }
 
+/** Whether every count given is a whole number from least up; says which is not. */
+bool countsValid(const QCommandLineParser& p,
+                 std::initializer_list<std::pair<const QCommandLineOption*, int>> counts) {
+    for (const auto& [option, least] : counts) {
+        if (!p.isSet(*option))
+            continue;
+        bool ok = false;
+        const int n = p.value(*option).toInt(&ok);
+        if (!ok || n < least) {
+            fail(QStringLiteral("--%1 takes a whole number from %2 up, not \"%3\".")
+                     .arg(option->names().first())
+                     .arg(least)
+                     .arg(MessageText::Quoted(p.value(*option))));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Answers like a QX7 radio on a pseudo-terminal. Prints the device path of the program's "
         "side as the first line; give that path (or a COM name mapped to it in SysInfo.Ini) to "
         "QX7 as the port.");
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption model("model", "Model code the radio reports (default 8524).", "CODE",
                                    "8524");
     const QCommandLineOption image("image", "Start from the codeplug of a data file.", "FILE.dat");
@@ -87,6 +109,14 @@ int main(int argc, char** argv) {
     parser.addOptions({model, image, dump, link, pace, once, sessions, silent, wrongAck, hangup,
                        extra, stray, silentAt, hangupAt, identity, replug, storeWrongly, log});
     parser.process(app);
+    if (!countsValid(parser, {{&sessions, 1}, {&silent, 0}, {&wrongAck, 0}, {&hangup, 0},
+                              {&extra, 0}}))
+        return 2;
+    if (parser.isSet(identity) && parser.value(identity).toLatin1().size() != 8) {
+        fail(QStringLiteral("--identity takes eight characters, not \"%1\".")
+                 .arg(MessageText::Quoted(parser.value(identity))));
+        return 2;
+    }
 
     SimulatedRadio::Faults faults;
     faults.silentAfter = intOption(parser, silent);
@@ -163,8 +193,9 @@ int main(int argc, char** argv) {
                      .arg(MessageText::Path(at)));
             return false;
         }
-        if (!QFile::link(line->SlavePath(), at)) {
-            fail(QStringLiteral("cannot make the link %1.").arg(MessageText::Path(at)));
+        if (QFile device(line->SlavePath()); !device.link(at)) {
+            fail(QStringLiteral("cannot make the link %1: %2.")
+                     .arg(MessageText::Path(at), device.errorString()));
             return false;
         }
         linked = line->SlavePath();

@@ -7,6 +7,7 @@
 #include "TfMainFrm.h"
 #include "app/AppContext.h"
 #include "app/IniFile.h"
+#include "app/MessageText.h"
 #include "app/Settings.h"
 
 #include <QApplication>
@@ -80,11 +81,32 @@ int printVersion(int argc, char** argv) {
     return 0;
 }
 
+int printUsage() {
+    std::printf("qx7 %s: the QX7 programming tool for UHF and VHF handheld radios\n\n"
+                "Usage: qx7 [--home DIR] [FILE.dat]\n\n"
+                "Opens FILE.dat when it is given.\n"
+                "  --home DIR  the folder of SysInfo.Ini and the language files (or QX7_HOME)\n"
+                "  --version   print the version and where the program finds its files\n"
+                "  --help      print this text\n"
+                "qx7-cli does the same from the command line: run qx7-cli help.\n",
+                QX7_VERSION);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    if (hasOption(argc, argv, "--help") || hasOption(argc, argv, "-h"))
+        return printUsage();
+    if (const QString home = optionValue(argc, argv, "--home");
+        !home.isEmpty() && !QFileInfo(home).isDir()) {
+        std::fprintf(stderr, "qx7: --home %s is not a folder; name the folder of SysInfo.Ini and "
+                             "the language files.\n",
+                     qPrintable(MessageText::Path(home)));
+        return 1;
+    }
     if (hasOption(argc, argv, "--version"))
         return printVersion(argc, argv);
     if (!hasDisplay()) {

@@ -326,4 +326,53 @@ TEST_F(HostileTest, MessagesSpeakTheChosenLanguage) {
     EXPECT_TRUE(r.err.contains("no language file Klingon.Ini")) << r.err.toStdString();
 }
 
+// Each program prints its usage and version and exits, with no window and no
+// radio; a count, an identity, a folder or a port that cannot be used is
+// refused with what is wrong.
+TEST_F(HostileTest, UsageVersionsAndRefusedArguments) {
+    WriteFileBytes(path("plain.txt"), "not a port");
+    m_env["DISPLAY"] = "";
+    m_env["WAYLAND_DISPLAY"] = "";
+    m_env["QT_QPA_PLATFORM"] = "";
+    const QString cli = QStringLiteral(QX7_CLI);
+    const QString app = QStringLiteral(QX7_APP);
+    const QString sim = QStringLiteral(QX7_SIM);
+    const struct {
+        QString program;
+        QStringList args;
+        int status;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {cli, {"read", "--help"}, 0, "Usage: qx7-cli read --port PORT -o FILE.dat", ""},
+        {cli, {"write", "x.dat", "-h"}, 0, "Usage: qx7-cli write", ""},
+        {cli, {"--home", path("none"), "models"}, 1, "", "--home %1 is not a folder"},
+        {cli, {"doctor", "--root", path("none")}, 1, "", "--root %1 is not a folder"},
+        {cli, {"read", "--port", path("plain.txt"), "-o", "x.dat"}, 4, "",
+         "%2 is not a serial port: choose the port the programming cable is on."},
+        {app, {"--help"}, 0, "qx7 " QX7_VERSION ": the QX7 programming tool", ""},
+        {app, {"--version"}, 0, "qx7 " QX7_VERSION, ""},
+        {app, {"--home", path("none")}, 1, "", "--home %1 is not a folder"},
+        {sim, {"--version"}, 0, "qx7-sim " QX7_VERSION, ""},
+        {sim, {"--sessions", "0"}, 2, "", "--sessions takes a whole number from 1 up, not \"0\""},
+        {sim, {"--sessions", "-2"}, 2, "", "--sessions takes a whole number from 1 up"},
+        {sim, {"--extra-bytes", "many"}, 2, "", "--extra-bytes takes a whole number from 0 up"},
+        {sim, {"--identity", "ABC"}, 2, "", "--identity takes eight characters, not \"ABC\""},
+        {sim, {"--link", path("none/radio")}, 2, "",
+         "cannot make the link %3: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = this->cli(c.args, {c.program});
+        const QString what = QFileInfo(c.program).fileName() + " " + c.args.join(' ');
+        EXPECT_EQ(r.status, c.status) << what.toStdString() << ": " << r.err.toStdString();
+        EXPECT_TRUE(*c.out == 0 || r.out.startsWith(QString::fromUtf8(c.out)))
+            << what.toStdString() << ": " << r.out.toStdString();
+        const QString err = QString::fromUtf8(c.err)
+                                .replace("%1", path("none"))
+                                .replace("%2", path("plain.txt"))
+                                .replace("%3", path("none/radio"));
+        EXPECT_TRUE(r.err.contains(err)) << what.toStdString() << ": " << r.err.toStdString();
+    }
+}
+
 } // namespace
