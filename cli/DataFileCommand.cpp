@@ -7,10 +7,21 @@
 #include "app/SafeFile.h"
 #include "image/CodeplugJson.h"
 
+namespace {
+
+/** A list or a JSON codeplug given where a data file belongs: the command that takes it. */
+QString notDataFile(const QString& path) {
+    return QStringLiteral("%1 is not a QX7 data file; import it with qx7-cli import.")
+        .arg(MessageText::Path(path));
+}
+
+} // namespace
+
 int DataFileCommand::Read(const Workspace& ws, const QString& path, DataFile::Contents* contents) {
     Result<DataFile::Contents> read = DataFile::Read(path, ws.ctx.models(), ws.ctx.bands());
     if (!read) {
-        PrintError(read.error());
+        // A list or a JSON codeplug given where a data file belongs.
+        PrintError(read.code() == DataFile::NotDataFile ? notDataFile(path) : read.error());
         return ExitCode::kBadFile;
     }
     *contents = std::move(read.value());
@@ -59,6 +70,11 @@ int DataFileCommand::ReadCodeplug(const Workspace& ws, const QString& path, Code
 }
 
 int DataFileCommand::Open(Workspace& ws, const QString& path) {
+    if (const Result<QByteArray> head = SafeFile::Read(path, 16, true);
+        head && DataFile::LooksLikeText(*head)) {
+        PrintError(notDataFile(path));
+        return ExitCode::kBadFile;
+    }
     // The document reports a refused file through the prompter, on standard error.
     return ws.doc.OpenDataFile(path) ? ExitCode::kOk : ExitCode::kBadFile;
 }

@@ -153,6 +153,8 @@ bool CodeplugDocument::OpenDataFile(const QString& path) {
         if (read.code() == DataFile::UnknownModel) {
             m_fileName.clear();
             report(m_ctx.texts().ModError);
+        } else if (read.code() == DataFile::NotDataFile) {
+            report(m_ctx.texts().NotDataFile.arg(MessageText::Path(path)));
         } else {
             report(read.error());
         }

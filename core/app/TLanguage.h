@@ -14,7 +14,7 @@ class TLanguage {
         const char* defaultText; // UTF-8
     };
     /** The keys in their declared order with their built-in Chinese texts. */
-    static const std::array<Key, 25>& Keys();
+    static const std::array<Key, 26>& Keys();
 
     /**
      * Fills every text from section "Language" of appDir + languageName + ".Ini";
@@ -60,4 +60,6 @@ class TLanguage {
     QString Overwrite;
     /** Insert's question when the last channel is in use; %1 is its number. */
     QString InsertLast;
+    /** Open of a file that is text, not a data file; %1 is the file. */
+    QString NotDataFile;
 };

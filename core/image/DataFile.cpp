@@ -56,9 +56,23 @@ QByteArray DataFile::FromRecords(const Codeplug& codeplug,
     return bytes;
 }
 
+bool DataFile::LooksLikeText(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+        bytes.startsWith("\xFE\xFF"))
+        return true;
+    const QByteArray head = bytes.left(kRecordSize);
+    return !head.isEmpty() && std::all_of(head.begin(), head.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b >= 0x20 && b < 0x7F) || b == '\t' || b == '\r' || b == '\n';
+    });
+}
+
 Result<DataFile::Contents> DataFile::Decode(const QByteArray& bytes, const QString& path,
                                             const TMacList& models, const TFrqList& bands) {
     const QString file = MessageText::Path(path);
+    if (LooksLikeText(bytes))
+        return Result<Contents>::Failure(QStringLiteral("%1 is not a QX7 data file").arg(file),
+                                         NotDataFile);
     if (bytes.size() < kRecordSize)
         return Result<Contents>::Failure(
             QStringLiteral("%1 is not a data file: it holds %2, less than its header.")

@@ -48,7 +48,13 @@ class DataFile {
     static Result<void> Write(const QString& path, const Codeplug& codeplug, const TFrqList& bands);
 
     /** Why a data file was refused: the code of the failed Result. */
-    enum Failure { CannotRead = 1, UnknownModel, TooShort };
+    enum Failure { CannotRead = 1, UnknownModel, TooShort, NotDataFile };
+    /**
+     * Whether bytes begin as text does (a CSV list, JSON, a note): a byte
+     * order mark, or a first record of printable characters and line ends
+     * alone. A data file's header never is: its date bytes are below 32.
+     */
+    static bool LooksLikeText(const QByteArray& bytes);
     /** What a data file holds, decoded. */
     struct Contents {
         HeaderValues header;

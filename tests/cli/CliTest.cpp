@@ -62,6 +62,16 @@ TEST_F(CliTest, RefusedInputWritesNothing) {
     r = cli({"export", "absent.dat"});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains("absent.dat"));
+
+    // A list or a JSON codeplug where a data file belongs: what to do with it.
+    WriteFileBytes(path("pmr.csv"), "Location,Name,Frequency\n1,PMR1,446.00625\n");
+    for (const QStringList& args : {QStringList{"info", "pmr.csv"},
+                                    QStringList{"write", "bad.json", "--port", "COM101"}}) {
+        r = cli(args);
+        EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(r.err, args[1] + " is not a QX7 data file; import it with qx7-cli import.\n")
+            << r.err.toStdString();
+    }
 }
 
 TEST_F(CliTest, WrongUsageExitsWithOne) {

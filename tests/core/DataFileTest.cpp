@@ -172,6 +172,25 @@ TEST_F(DataFileTest, RefusedFilesChangeNothing) {
     EXPECT_TRUE(prompter.Log().last().text.contains(path("absent.dat")));
     EXPECT_EQ(doc.FileName(), path("mine.dat"));
 
+    // Text of any kind is no data file: the user is told what to do with it,
+    // and keeps the file name.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } texts_[] = {
+        {"frs.csv", "Location,Name,Frequency,Duplex\n1,FRS1,462.5625,\n"},
+        {"pmr.csv", "\xEF\xBB\xBFLocation;Name;Frequency\n"},
+        {"wide.csv", QByteArray("\xFF\xFEL\0o\0c\0", 8)},
+        {"radio.json", "{\n  \"model\": \"8524\"\n}\n"},
+        {"note.dat", "P8524 is my radio"},
+    };
+    for (const auto& t : texts_) {
+        WriteFileBytes(path(t.name), t.bytes);
+        EXPECT_FALSE(doc.OpenDataFile(path(t.name))) << t.name;
+        EXPECT_EQ(prompter.Log().last().text, ctx.texts().NotDataFile.arg(path(t.name))) << t.name;
+        EXPECT_EQ(doc.FileName(), path("mine.dat")) << t.name;
+    }
+
     EXPECT_FALSE(doc.OpenDataFile(path("unknown.dat")));
     EXPECT_EQ(prompter.Log().last().text, ctx.texts().ModError);
     EXPECT_EQ(prompter.Log().last().kind, Prompt::kInfo);
