@@ -60,8 +60,9 @@ bool DataFile::LooksLikeText(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
         bytes.startsWith("\xFE\xFF"))
         return true;
+    // Fewer bytes than a header may be the start of one cut short.
     const QByteArray head = bytes.left(kRecordSize);
-    return !head.isEmpty() && std::all_of(head.begin(), head.end(), [](char c) {
+    return head.size() == kRecordSize && std::all_of(head.begin(), head.end(), [](char c) {
         const auto b = static_cast<unsigned char>(c);
         return (b >= 0x20 && b < 0x7F) || b == '\t' || b == '\r' || b == '\n';
     });

@@ -51,8 +51,8 @@ class DataFile {
     enum Failure { CannotRead = 1, UnknownModel, TooShort, NotDataFile };
     /**
      * Whether bytes begin as text does (a CSV list, JSON, a note): a byte
-     * order mark, or a first record of printable characters and line ends
-     * alone. A data file's header never is: its date bytes are below 32.
+     * order mark, or a whole first record of printable characters and line
+     * ends alone. A data file's header never is: its date bytes are below 32.
      */
     static bool LooksLikeText(const QByteArray& bytes);
     /** What a data file holds, decoded. */
