@@ -75,6 +75,12 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {
 }
 
 void IniFile::load() {
+    // Settings and texts come from regular files alone: a FIFO or a device
+    // would keep the program waiting at start, and is never written over.
+    if (const QFileInfo info(m_path); info.exists() && !info.isFile()) {
+        m_unreadable = true;
+        return;
+    }
     Result<QByteArray> in = SafeFile::Read(m_path, SafeFile::kTextLimit);
     if (!in) {
         // A file that is there but cannot be read whole is never written over.

@@ -34,7 +34,10 @@ QString kindOf(const QString& path) {
     return QStringLiteral("something that is no file");
 }
 
-/** The path a write goes to: the file a chain of links names, or path itself. */
+/**
+ * The path a write goes to: the file a chain of links names, or path itself;
+ * empty for a chain that never ends (links that name one another).
+ */
 QString finalPath(const QString& path) {
     QString at = path;
     for (int i = 0; i < kMaxLinks; ++i) {
@@ -43,7 +46,7 @@ QString finalPath(const QString& path) {
             return at;
         at = info.symLinkTarget(); // absolute, relative links resolved
     }
-    return at;
+    return {};
 }
 
 QString describe(qint64 limit) {
@@ -55,6 +58,8 @@ QString describe(qint64 limit) {
 
 QString WhyNotWritable(const QString& path) {
     const QString target = finalPath(path);
+    if (target.isEmpty())
+        return QStringLiteral("its links name one another and no file; choose a file name");
     const QFileInfo info(target);
     if (info.exists() && !info.isFile())
         return QStringLiteral("it is %1, not a file; choose a file name").arg(kindOf(target));

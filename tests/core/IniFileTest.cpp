@@ -2,9 +2,12 @@
 #include "app/IniFile.h"
 #include "TestUtil.h"
 
+#include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,6 +99,20 @@ TEST_F(IniFileTest, AFailedWriteNamesTheFileAndChangesNothing) {
     EXPECT_FALSE(written);
     EXPECT_EQ(written.error(),
               "Unable to write to " + m_dir.filePath("no-such-folder/SysInfo.Ini"));
+}
+
+// A settings or language file that is a FIFO or a device is not read (it
+// would keep the program waiting) and never written over.
+TEST_F(IniFileTest, OnlyARegularFileIsReadOrWritten) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.ini")).constData(), 0600), 0);
+    IniFile fifo(path("fifo.ini"));
+    EXPECT_EQ(fifo.value("SysInfo", "Com", "COM1"), "COM1");
+    EXPECT_FALSE(fifo.setValue("SysInfo", "Com", "COM2"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("fifo.ini")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    const IniFile device("/dev/zero");
+    EXPECT_EQ(device.value("SysInfo", "Com", "COM1"), "COM1");
 }
 
 } // namespace

@@ -58,6 +58,12 @@ TEST_F(SafeFileTest, WritesThroughALink) {
     ASSERT_TRUE(SafeFile::Write(path("to-later"), "made"));
     EXPECT_EQ(ReadFileBytes(path("later.dat")), "made");
     EXPECT_TRUE(QFileInfo(path("to-later")).isSymLink());
+    // Links that name one another name no file: refused, and left as they are.
+    ASSERT_TRUE(QFile::link(path("loop-b"), path("loop-a")));
+    ASSERT_TRUE(QFile::link(path("loop-a"), path("loop-b")));
+    EXPECT_TRUE(SafeFile::Write(path("loop-a"), "x").error().contains("name one another"));
+    EXPECT_TRUE(QFileInfo(path("loop-a")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("loop-b")).isSymLink());
 }
 
 TEST_F(SafeFileTest, ReadsNoMoreThanItsLimit) {
