@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
     // disk or a closed file behind it is a failure, not a success.
     if (const Result<void> finished = FinishOutput(); !finished) {
         PrintError(finished.error());
-        if (status == ExitCode::kOk)
+        // A report that did not arrive outranks what it would have said (diff's 5 too).
+        if (status == ExitCode::kOk || status == ExitCode::kDiffer)
             status = ExitCode::kBadFile;
     }
     return status;

@@ -90,8 +90,10 @@ TEST_F(HostileTest, ALinkToAFileIsSavedThrough) {
 
 TEST_F(HostileTest, AFullStandardOutputIsAFailure) {
     ASSERT_EQ(cli({"new", "-o", "base.dat"}).status, 0);
+    ASSERT_EQ(cli({"new", "-o", "vhf.dat", "--model", "7524"}).status, 0);
     for (const QStringList& args :
-         {QStringList{"export", "base.dat"}, QStringList{"info", "base.dat"}, {"models"}}) {
+         {QStringList{"export", "base.dat"}, QStringList{"info", "base.dat"}, {"models"},
+          QStringList{"diff", "base.dat", "vhf.dat"}}) {
         QProcess p;
         prepare(p);
         p.setStandardOutputFile("/dev/full");
