@@ -358,22 +358,33 @@ std::optional<CodeplugCsv::Parsed> CodeplugDocument::ReadChannelList(const QByte
         (p.beyond ? beyond : lines) << p.text();
     result.invalid = static_cast<int>(lines.size());
     const bool none = parsed.ChannelsGiven() == 0;
+    // However many lines a list has, the first ones are shown and the others counted.
+    const auto listed = [this](const QStringList& all) {
+        return MessageText::Listed(all, m_ctx.texts().MoreLines);
+    };
     if (invalidLines == InvalidLines::Ask && !parsed.invalid.isEmpty()) {
         lines << beyond;
+        const QString details = lines.join('\n');
+        const QString shown = listed(lines).join('\n');
         if (none) {
-            report(QStringLiteral("Cannot %1: no line gives a channel.\n%2")
-                       .arg(what, lines.join('\n')));
+            m_prompter.ShowWithDetails(
+                m_ctx.texts().Confirmation,
+                QStringLiteral("Cannot %1: no line gives a channel.\n%2").arg(what, shown), details,
+                Prompt::kInfo);
             return std::nullopt;
         }
         QString question = m_ctx.texts().CsvSkip;
         question.replace(QLatin1String("\\n"), QLatin1String("\n"));
-        if (m_prompter.ShowPrompt(m_ctx.texts().Confirmation, question.arg(lines.join('\n')),
-                                  Prompt::kYesNo) != Prompt::kYes)
+        if (m_prompter.ShowWithDetails(m_ctx.texts().Confirmation, question.arg(shown), details,
+                                       Prompt::kYesNo) != Prompt::kYes)
             return std::nullopt;
     } else if (!parsed.invalid.isEmpty()) {
         // Lines placed beyond the last channel are left out, and said so; the rest is imported.
-        for (const QString& line : beyond)
-            report(QStringLiteral("%1: skipped %2.").arg(source, line));
+        const QStringList shownBeyond = listed(beyond);
+        for (qsizetype i = 0; i < shownBeyond.size(); ++i)
+            report(i < MessageText::kListLimit
+                       ? QStringLiteral("%1: skipped %2.").arg(source, shownBeyond[i])
+                       : QStringLiteral("%1: %2").arg(source, shownBeyond[i]));
         if (!beyond.isEmpty())
             report(QStringLiteral("%1: %2 beyond channel %3 left out.")
                        .arg(source, beyond.size() == 1
@@ -381,17 +392,21 @@ std::optional<CodeplugCsv::Parsed> CodeplugDocument::ReadChannelList(const QByte
                                         : QStringLiteral("%1 lines").arg(beyond.size()))
                        .arg(model.ChannelCount));
         const bool skip = invalidLines == InvalidLines::Skip && !none;
-        for (const QString& line : lines)
-            report(QStringLiteral("%1: %2%3.").arg(source, skip ? "skipped " : "", line));
+        const QStringList shownLines = listed(lines);
+        for (qsizetype i = 0; i < shownLines.size(); ++i)
+            report(i < MessageText::kListLimit
+                       ? QStringLiteral("%1: %2%3.").arg(source, skip ? "skipped " : "",
+                                                         shownLines[i])
+                       : QStringLiteral("%1: %2").arg(source, shownLines[i]));
         if (none) {
             report(QStringLiteral("Cannot %1: no line gives a channel.").arg(what));
             return std::nullopt;
         }
         if (!skip && !lines.isEmpty()) {
-            report(QStringLiteral("Cannot %1: %2 give no channel; nothing was imported.")
+            report(QStringLiteral("Cannot %1: %2 no channel; nothing was imported.")
                        .arg(what, lines.size() == 1
-                                      ? QStringLiteral("1 line")
-                                      : QStringLiteral("%1 lines").arg(lines.size())));
+                                      ? QStringLiteral("1 line gives")
+                                      : QStringLiteral("%1 lines give").arg(lines.size())));
             return std::nullopt;
         }
     }

@@ -54,4 +54,10 @@ QString Bytes(qint64 count) {
     return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
 }
 
+QStringList Listed(const QStringList& lines, const QString& more) {
+    if (lines.size() <= kListLimit)
+        return lines;
+    return lines.mid(0, kListLimit) << QString(more).arg(lines.size() - kListLimit);
+}
+
 } // namespace MessageText

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 /** How messages show what the user or a file gave. */
 namespace MessageText {
@@ -21,5 +22,14 @@ QString Path(const QString& path);
 
 /** A count of bytes in words: "1 byte", "992 bytes". */
 QString Bytes(qint64 count);
+
+/** Lines a message lists at the most; the rest are counted. */
+constexpr int kListLimit = 20;
+
+/**
+ * The first kListLimit lines, and when there are more, more (a text with %1
+ * for how many) as a last line: a list of any length fits a screen.
+ */
+QStringList Listed(const QStringList& lines, const QString& more);
 
 } // namespace MessageText

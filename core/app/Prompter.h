@@ -25,4 +25,14 @@ class Prompter {
     virtual ~Prompter() = default;
     virtual Prompt::Result ShowPrompt(const QString& caption, const QString& text,
                                       Prompt::Kind kind) = 0;
+    /**
+     * A prompt whose text sums up a list too long to show whole: the whole
+     * list is given as details, which a window shows in a scrolling area of
+     * the prompt. Where there is no such area the summary alone is shown.
+     */
+    virtual Prompt::Result ShowWithDetails(const QString& caption, const QString& text,
+                                           const QString& details, Prompt::Kind kind) {
+        (void)details;
+        return ShowPrompt(caption, text, kind);
+    }
 };

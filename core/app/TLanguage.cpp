@@ -3,8 +3,8 @@
 
 #include "IniFile.h"
 
-const std::array<TLanguage::Key, 26>& TLanguage::Keys() {
-    static const std::array<Key, 26> keys{{
+const std::array<TLanguage::Key, 27>& TLanguage::Keys() {
+    static const std::array<Key, 27> keys{{
         {"Confirmation", &TLanguage::Confirmation, "提示"},
         {"ExitProgram", &TLanguage::ExitProgram, "确定要退出系统？"},
         {"SaveProgram", &TLanguage::SaveProgram, "是否保存数据？"},
@@ -34,6 +34,7 @@ const std::array<TLanguage::Key, 26>& TLanguage::Keys() {
          "信道 %1 已使用，插入空信道后它将被移出信道表。是否继续？"},
         {"NotDataFile", &TLanguage::NotDataFile,
          "%1 不是 QX7 数据文件；信道表请用“文件 > 导入 CSV”导入。"},
+        {"MoreLines", &TLanguage::MoreLines, "……另有 %1 行。"},
     }};
     return keys;
 }

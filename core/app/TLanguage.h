@@ -14,7 +14,7 @@ class TLanguage {
         const char* defaultText; // UTF-8
     };
     /** The keys in their declared order with their built-in Chinese texts. */
-    static const std::array<Key, 26>& Keys();
+    static const std::array<Key, 27>& Keys();
 
     /**
      * Fills every text from section "Language" of appDir + languageName + ".Ini";
@@ -62,4 +62,6 @@ class TLanguage {
     QString InsertLast;
     /** Open of a file that is text, not a data file; %1 is the file. */
     QString NotDataFile;
+    /** The last line of a list cut short; %1 is how many lines are not shown. */
+    QString MoreLines;
 };

@@ -2,6 +2,7 @@
 #include "image/CodeplugCsv.h"
 #include "Fixture.h"
 #include "TestUtil.h"
+#include "app/MessageText.h"
 #include "image/CodeplugJson.h"
 #include "image/CsvReader.h"
 #include "image/DataFile.h"
@@ -381,6 +382,41 @@ TEST_F(CodeplugCsvTest, AnUnreadableFileChangesNothing) {
     EXPECT_TRUE(prompter.Log()[2].text.contains("line 3: frequency 450.000000 MHz"));
     EXPECT_FALSE(ctx.all().Changed);
     EXPECT_TRUE(doc.Capture().channels[15]);
+}
+
+// A list of many refused lines: the question shows the first twenty and
+// counts the rest, the whole list going with it as details; without a
+// question (the command line) the same twenty are said and the rest counted.
+TEST_F(CodeplugCsvTest, ManyRefusedLinesAreCountedNotListed) {
+    QByteArray csv = "Location,Frequency\n1,446.0\n";
+    for (int i = 0; i < 60; ++i)
+        csv += "2,146." + QByteArray::number(i % 10) + "\n"; // VHF in a UHF radio
+    WriteFileBytes(path("vhf.csv"), csv);
+    EXPECT_FALSE(doc.ImportCsvFile(path("vhf.csv")).imported); // asked, and No
+    ASSERT_EQ(prompter.Log().size(), 1);
+    const ScriptedPrompter::Asked& asked = prompter.Log()[0];
+    EXPECT_EQ(asked.text.count("frequency 146."), MessageText::kListLimit);
+    EXPECT_TRUE(asked.text.contains(ctx.texts().MoreLines.arg(40))) << asked.text.toStdString();
+    EXPECT_EQ(asked.details.count('\n'), 59);
+    EXPECT_TRUE(asked.details.contains("line 62:"));
+
+    prompter.ClearLog();
+    EXPECT_TRUE(
+        doc.ImportCsvFile(path("vhf.csv"), CodeplugDocument::InvalidLines::Skip).imported);
+    ASSERT_EQ(prompter.Log().size(), MessageText::kListLimit + 1);
+    EXPECT_TRUE(prompter.Log().last().text.endsWith(ctx.texts().MoreLines.arg(40)));
+
+    // Refused, a list says how many lines give no channel, in English that reads.
+    for (const auto& [bad, says] : {std::pair{1, "1 line gives no channel"},
+                                    std::pair{2, "2 lines give no channel"}}) {
+        prompter.ClearLog();
+        WriteFileBytes(path("few.csv"), "Location,Frequency\n1,446.0\n" +
+                                            QByteArray("2,146.0\n").repeated(bad));
+        EXPECT_FALSE(
+            doc.ImportCsvFile(path("few.csv"), CodeplugDocument::InvalidLines::Refuse).imported);
+        EXPECT_TRUE(prompter.Log().last().text.contains(says))
+            << prompter.Log().last().text.toStdString();
+    }
 }
 
 } // namespace

@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScriptedPrompter.h"
 
+Prompt::Result ScriptedPrompter::ShowWithDetails(const QString& caption, const QString& text,
+                                                 const QString& details, Prompt::Kind kind) {
+    const Prompt::Result answer = ShowPrompt(caption, text, kind);
+    if (!m_log.isEmpty())
+        m_log.last().details = details;
+    return answer;
+}
+
 Prompt::Result ScriptedPrompter::ShowPrompt(const QString& caption, const QString& text,
                                             Prompt::Kind kind) {
     if (kind != Prompt::kInfo && kind != Prompt::kYesNo && kind != Prompt::kRetryCancel)

@@ -17,10 +17,14 @@ class ScriptedPrompter : public Prompter {
         QString caption;
         QString text;
         int kind = 0;
+        /** The whole list a prompt sums up; empty for a prompt without one. */
+        QString details;
     };
 
     Prompt::Result ShowPrompt(const QString& caption, const QString& text,
                               Prompt::Kind kind) override;
+    Prompt::Result ShowWithDetails(const QString& caption, const QString& text,
+                                   const QString& details, Prompt::Kind kind) override;
 
     void Enqueue(int answer) { m_answers.enqueue(answer); }
     void SetFallback(int yesNo, int retryCancel) {

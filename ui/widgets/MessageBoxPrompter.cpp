@@ -33,10 +33,16 @@ QString MessageBoxPrompter::buttonText(const char* source) {
 
 Prompt::Result MessageBoxPrompter::ShowPrompt(const QString& caption, const QString& text,
                                               Prompt::Kind kind) {
+    return ShowWithDetails(caption, text, QString(), kind);
+}
+
+Prompt::Result MessageBoxPrompter::ShowWithDetails(const QString& caption, const QString& text,
+                                                   const QString& details, Prompt::Kind kind) {
     QMessageBox box(m_parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(caption);
     box.setText(text);
+    box.setDetailedText(details); // a scrolling area under "Show Details..."; none when empty
     const auto name = [&](QMessageBox::StandardButton button, const char* source) {
         if (m_all)
             box.button(button)->setText(buttonText(source));

@@ -22,6 +22,8 @@ class MessageBoxPrompter : public Prompter {
     explicit MessageBoxPrompter(const TALL* all = nullptr, QWidget* parent = nullptr);
     ~MessageBoxPrompter() override;
     void SetParent(QWidget* parent) { m_parent = parent; }
+    Prompt::Result ShowWithDetails(const QString& caption, const QString& text,
+                                   const QString& details, Prompt::Kind kind) override;
     Prompt::Result ShowPrompt(const QString& caption, const QString& text,
                               Prompt::Kind kind) override;
 
