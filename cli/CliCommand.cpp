@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliCommand.h"
 
+#include "ProgressBar.h"
 #include "app/MessageText.h"
 
 #include <QCommandLineParser>
@@ -10,6 +11,7 @@
 #include <cstring>
 
 void PrintError(const QString& sentence) {
+    ProgressBar::EndLine(); // a message never shares a line with a bar
     std::fputs(sentence.toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);
 }

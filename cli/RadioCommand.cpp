@@ -12,6 +12,8 @@
 #include "workflow/WorkflowTexts.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 
 const QCommandLineOption& RadioCommand::PortOption() {
@@ -41,14 +43,20 @@ bool RadioCommand::CheckOutputs(const QList<FileClash::Role>& inputs,
     return OutputsApart(inputs, outputs, consequence);
 }
 
+QByteArray RadioCommand::TraceHeading(const QString& port) {
+    return SessionLog::Heading(QStringLiteral("qx7-cli"), QDateTime::currentDateTime(),
+                               QCoreApplication::arguments(), port);
+}
+
 WorkflowTexts RadioCommand::Texts(const CliEnvironment& env) {
     return WorkflowTexts::Load(env.appDir, env.language);
 }
 
 SessionOutcome RadioCommand::RunSession(PortSessionRunner& runner, RadioSession& session,
                                         Prompter& prompter, SessionLog& log, bool flush,
-                                        int& signal) {
+                                        const QString& label, int& signal) {
     ProgressBar bar;
+    bar.Start(label);
     QEventLoop loop;
     SignalWatch watch;
     SessionOutcome outcome = SessionOutcome::Failed;

@@ -37,11 +37,14 @@ class RadioCommand : public DataFileCommand {
     bool RequirePort(const QCommandLineParser& parser) const;
     /** The texts of the workflow in the messages' language. */
     static WorkflowTexts Texts(const CliEnvironment& env);
+    /** What a --trace file starts with: version, date, command line, port. */
+    static QByteArray TraceHeading(const QString& port);
     /**
      * Runs the session to its end on the runner's port, the progress on the
-     * terminal. Returns its outcome, or nothing when a signal stopped it
-     * (signal then holds its number).
+     * terminal under label. Returns its outcome, or nothing when a signal
+     * stopped it (signal then holds its number).
      */
     static SessionOutcome RunSession(PortSessionRunner& runner, RadioSession& session,
-                                     Prompter& prompter, SessionLog& log, bool flush, int& signal);
+                                     Prompter& prompter, SessionLog& log, bool flush,
+                                     const QString& label, int& signal);
 };

@@ -43,10 +43,11 @@ int ReadCommand::run(const QStringList& args, const CliEnvironment& env) {
     SessionLog log;
     log.Begin(QStringLiteral("read session on %1").arg(shown));
     int signal = 0;
-    const SessionOutcome outcome = RunSession(runner, session, ws.prompter, log, true, signal);
+    const WorkflowTexts texts = Texts(env);
+    const SessionOutcome outcome = RunSession(runner, session, ws.prompter, log, true,
+                                              texts[WorkflowTexts::StepRead], signal);
     runner.Release(); // the line settings the port had before come back
     int status = ExitCode::kOk;
-    const WorkflowTexts texts = Texts(env);
     if (signal == 0 && outcome != SessionOutcome::Completed &&
         session.LastTrouble().trouble == RadioSession::Trouble::PortUnavailable) {
         PrintError(ws.ctx.texts().LPortError + u' ' + runner.PortTrouble());
@@ -62,7 +63,9 @@ int ReadCommand::run(const QStringList& args, const CliEnvironment& env) {
         status = ws.SaveTo(out) ? ExitCode::kOk : ExitCode::kBadFile;
     }
     if (!trace.isEmpty())
-        if (const Result<void> written = SafeFile::Write(trace, log.Text()); !written) {
+        if (const Result<void> written = SafeFile::Write(
+                trace, TraceHeading(PortNames(ws.ctx.all()).Described(name)) + log.Text());
+            !written) {
             PrintError(written.error());
             if (status == ExitCode::kOk)
                 status = ExitCode::kBadFile;

@@ -146,6 +146,7 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
         job.backups = BackupFiles::AtPath(parser.value(backupOption), row);
     job.logFile = logFile;
     job.traceFile = parser.value(TraceOption());
+    job.traceHeading = TraceHeading(names.Described(name));
     job.port = names.Described(name);
     job.shownPort = name;
     job.next = parser.isSet(autoOption) ? WriteWorkflow::Next::Automatic
@@ -177,7 +178,10 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
     QObject::connect(&watch, &SignalWatch::caught, &workflow, [&workflow] { workflow.Stop(); });
     QObject::connect(&workflow, &WriteWorkflow::progressChanged, &loop,
                      [&bar](int value, int maximum) { bar.Show(value, maximum); });
-    QObject::connect(&workflow, &WriteWorkflow::stepStarted, &loop, [&bar] { bar.Finish(); });
+    QObject::connect(&workflow, &WriteWorkflow::stepStarted, &loop,
+                     [&bar, &texts](WriteWorkflow::Step step) {
+                         bar.Start(RadioResult::StepText(texts, step));
+                     });
     QObject::connect(&workflow, &WriteWorkflow::backupKept, &loop, [&](const QString& path) {
         bar.Finish();
         say(texts.Fill(WorkflowTexts::BackupKept, {MessageText::Path(path)}));

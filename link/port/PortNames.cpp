@@ -120,7 +120,12 @@ QString PortNames::Port::Note(const WorkflowTexts& texts) const {
 }
 
 QStringList PortNames::OtherHoldersOf(const QString& device) const {
-    return m_system.HoldersOf(m_system.Canonical(device), QCoreApplication::applicationPid());
+    // A pseudo-terminal's other side is held by whatever made it (a simulated
+    // radio): that is no program in the way.
+    const QString real = m_system.Canonical(device);
+    if (real.startsWith(QLatin1String("/dev/pts/")))
+        return {};
+    return m_system.HoldersOf(real, QCoreApplication::applicationPid());
 }
 
 QList<PortNames::Port> PortNames::ListPorts() const {

@@ -78,7 +78,7 @@ class PortNames {
      * and that nothing holds has no hardware behind it and is left out.
      */
     QList<Port> ListPorts() const;
-    /** The programs other than this one that hold a device open. */
+    /** The programs other than this one that hold a device open; none for a pseudo-terminal. */
     QStringList OtherHoldersOf(const QString& device) const;
 
   private:

@@ -22,6 +22,12 @@ struct RadioResult {
         PortFailed,    // the port cannot be opened
     };
     enum class Step { Backup, Write, Verify };
+    /** What a step is called while it runs: "Writing to the radio...". */
+    static QString StepText(const WorkflowTexts& texts, Step step) {
+        return texts[step == Step::Backup  ? WorkflowTexts::StepBackup
+                     : step == Step::Write ? WorkflowTexts::StepWrite
+                                           : WorkflowTexts::StepVerify];
+    }
 
     Kind kind = Kind::Written;
     /** The step that ended it. */

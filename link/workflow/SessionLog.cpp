@@ -79,6 +79,20 @@ SessionLog::SessionLog()
 
 SessionLog::SessionLog(std::function<qint64()> now) : m_now(std::move(now)) {}
 
+QByteArray SessionLog::Heading(const QString& program, const QDateTime& when,
+                               const QStringList& command, const QString& port) {
+    QStringList lines{QStringLiteral("%1 %2").arg(program, QLatin1String(QX7_VERSION)),
+                      QStringLiteral("date     ") + when.toString(Qt::ISODate)};
+    if (!command.isEmpty()) {
+        QStringList shown;
+        for (const QString& word : command)
+            shown << MessageText::Path(word); // whole, its control characters escaped
+        lines << QStringLiteral("command  ") + shown.join(u' ');
+    }
+    lines << QStringLiteral("port     ") + port;
+    return (lines.join(u'\n') + u'\n').toUtf8();
+}
+
 void SessionLog::Begin(const QString& title) {
     m_start = m_now();
     m_lines << QStringLiteral("== %1 ==").arg(title);

@@ -5,6 +5,7 @@
 #include "session/SessionAction.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,12 @@ class SessionLog {
 
     /** "02 50 52  .PR": bytes as hex and as characters, as the log shows them. */
     static QString Bytes(const QByteArray& bytes);
+    /**
+     * The lines a trace file starts with: the program and its version, when
+     * it was written, the command line (none for a window) and the port.
+     */
+    static QByteArray Heading(const QString& program, const QDateTime& when,
+                              const QStringList& command, const QString& port);
 
   private:
     void add(const QString& what, const QString& detail = {});

@@ -18,6 +18,7 @@ constexpr Entry kEntries[] = {
     {K::StepBackup, "StepBackup", "Backing up the radio..."},
     {K::StepWrite, "StepWrite", "Writing to the radio..."},
     {K::StepVerify, "StepVerify", "Reading the radio back to verify..."},
+    {K::StepRead, "StepRead", "Reading the radio..."},
     {K::BackupKept, "BackupKept", "The radio's earlier codeplug is kept in %1."},
     {K::Verified, "Verified", "The radio on %1 was written and verified."},
     {K::Written, "Written", "The radio on %1 was written."},

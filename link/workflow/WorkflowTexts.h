@@ -19,6 +19,7 @@ class WorkflowTexts {
         StepBackup,
         StepWrite,
         StepVerify,
+        StepRead,
         BackupKept,
         // The result of a radio: %1 the port, %2 what went wrong where.
         Verified,

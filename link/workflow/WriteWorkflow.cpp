@@ -36,7 +36,8 @@ void WriteWorkflow::Start() {
     if (m_phase != Phase::Idle)
         return;
     if (!m_job.traceFile.isEmpty())
-        if (const Result<void> made = SafeFile::Write(m_job.traceFile, {}); !made)
+        if (const Result<void> made = SafeFile::Write(m_job.traceFile, m_job.traceHeading);
+            !made)
             m_outputTrouble = made.error();
     if (m_job.next == Next::Automatic) {
         m_lineFreeAt = m_runner.Now();

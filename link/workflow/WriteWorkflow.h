@@ -78,6 +78,8 @@ class WriteWorkflow : public QObject {
         QString logFile;
         /** The trace of every session; empty: only kept in memory, the last radio's. */
         QString traceFile;
+        /** What the trace file starts with (SessionLog::Heading). */
+        QByteArray traceHeading;
         /** The port as the log names it: "COM101 (/dev/ttyUSB0)". */
         QString port;
         /** The port as the sentences name it. */

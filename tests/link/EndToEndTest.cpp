@@ -176,6 +176,12 @@ TEST_F(SafeWriteTest, AGoodRadioIsBackedUpWrittenAndVerified) {
     const qsizetype write = trace.indexOf("== write session");
     const qsizetype verify = trace.indexOf(": the verify ==");
     EXPECT_TRUE(backup >= 0 && backup < write && write < verify) << trace.left(400).toStdString();
+    // It starts saying what wrote it, when, how, and on which port.
+    EXPECT_TRUE(trace.startsWith("qx7-cli " QX7_VERSION "\ndate     ")) << trace.left(200).toStdString();
+    EXPECT_TRUE(trace.contains("\ncommand  " + QStringLiteral(QX7_CLI) + " write --port " + kPort))
+        << trace.left(300).toStdString();
+    EXPECT_TRUE(trace.contains("\nport     " + kPort + " (/dev/ttyUSB0)\n"))
+        << trace.left(300).toStdString();
 }
 
 TEST_F(SafeWriteTest, ARadioThatStoresABlockWronglyFailsTheVerifyNamingTheField) {

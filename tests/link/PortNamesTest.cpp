@@ -61,6 +61,8 @@ TEST(PortNamesTest, PortsAreListedAndOpenedInTheSystemLookedAt) {
     char line[128] = {};
     ASSERT_EQ(::openpty(&master, &slave, line, nullptr, nullptr), 0);
     ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(line), system.SerialPort("ttyUSB0")));
+    // The program that made the pseudo-terminal holds its other side: no program in the way.
+    system.Process(900, "qx7-sim", QString::fromLocal8Bit(line));
     // A built-in port with no hardware behind it, and a cable another program holds.
     system.SerialPort("ttyS0");
     system.Write("/dev/ttyS0", "");

@@ -7,6 +7,9 @@
 #include "app/FileDialogs.h"
 #include "app/SafeFile.h"
 #include "port/PortNames.h"
+#include "workflow/SessionLog.h"
+
+#include <QDateTime>
 
 #include <QHBoxLayout>
 #include <QProgressBar>
@@ -98,7 +101,10 @@ void SessionDialog::saveLog() {
         FileKind::Log, QStringLiteral("qx7-%1.log").arg(objectName().mid(1).toLower()));
     if (!path)
         return;
-    if (const Result<void> written = SafeFile::Write(*path, Log().Text()); !written)
+    const QByteArray heading =
+        SessionLog::Heading(QStringLiteral("qx7"), QDateTime::currentDateTime(), {},
+                            PortNames(m_ctx.all()).Described(m_ctx.all().PortName));
+    if (const Result<void> written = SafeFile::Write(*path, heading + Log().Text()); !written)
         m_prompter.ShowPrompt(m_ctx.texts().Confirmation, written.error(), Prompt::kInfo);
 }
 

@@ -188,9 +188,7 @@ void TfWriteRadio::startRow() {
         if (step == Step::Backup)
             m_backupFile.clear(); // each radio of a row has its own
         ShowProgress(0, 1);
-        m_status->setText(m_texts[step == Step::Backup  ? T::StepBackup
-                                  : step == Step::Write ? T::StepWrite
-                                                        : T::StepVerify]);
+        m_status->setText(RadioResult::StepText(m_texts, step));
     });
     connect(m_workflow.get(), &WriteWorkflow::progressChanged, this,
             [this](int value, int maximum) { ShowProgress(value, maximum); });
