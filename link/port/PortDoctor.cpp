@@ -69,7 +69,9 @@ void PortDoctor::checkGroups(const std::vector<Port>& ports, std::vector<Finding
             findings.push_back({QStringLiteral("You may not open %1: it belongs to the group "
                                                "\"%2\", which you are not in.")
                                     .arg(port, group),
-                                joinFixes({join(group), orRule}) + u'.'});
+                                (udevRuleInstalled() ? join(group)
+                                                     : joinFixes({join(group), orRule})) +
+                                    u'.'});
         }
     }
     // With no port to judge by: the group serial ports get, unless the rule gives them.

@@ -112,6 +112,20 @@ INSTANTIATE_TEST_SUITE_P(FakedSystems, Diagnoses, ::testing::Values(
          {{"COM201 (/dev/ttyACM0) is in use by cu (pid 900)", "Close cu (pid 900)"}}}));
 // clang-format on
 
+// With QX7's udev rule in place, a port it does not open to the user is
+// mended by the group alone: installing the package again would change nothing.
+TEST(PortDoctorTest, TheInstalledRuleIsNotSuggestedAgain) {
+    FakeSystem system;
+    system.UsbDevice("1-2", "0403", "6001");
+    system.Port("1-2", "ttyUSB0", kGroupToo);
+    system.Write("/usr/lib/udev/rules.d/60-qx7-cables.rules", "# qx7\n");
+    const SystemPorts ports(system.Root());
+    const auto findings =
+        PortDoctor(ports, Tester({"users"}), PortNames(QString(), ports)).Diagnose();
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].fix, "sudo adduser tester dialout, then log out and in again.");
+}
+
 // The ports list the adapter behind each, by number, and the report says what was found.
 TEST(PortDoctorTest, ThePortsShowTheirAdapters) {
     FakeSystem s;
