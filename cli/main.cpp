@@ -121,6 +121,12 @@ int main(int argc, char** argv) {
     // An unusable SOURCE_DATE_EPOCH stops no save: it is said, and the time now is saved.
     if (const QString note = DataFile::SaveTimeNote(); !note.isEmpty())
         PrintError(QStringLiteral("qx7-cli: ") + note);
+    // A name that is no UTF-8 would reach another file than the one named.
+    for (int i = 1; i < argc; ++i)
+        if (!MessageText::KeptExactly(argv[i])) {
+            PrintError(MessageText::NotKeptExactly(QStringLiteral("qx7-cli"), argv[i]));
+            return ExitCode::kUsage;
+        }
     int status = runCommand(app.arguments().mid(1));
     // Whatever a command printed must have reached standard output: a full
     // disk or a closed file behind it is a failure, not a success.

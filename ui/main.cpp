@@ -100,6 +100,12 @@ int main(int argc, char** argv) {
     sinceStart.start();
     if (hasOption(argc, argv, "--help") || hasOption(argc, argv, "-h"))
         return printUsage();
+    for (int i = 1; i < argc; ++i)
+        if (!MessageText::KeptExactly(argv[i])) {
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(MessageText::NotKeptExactly(QStringLiteral("qx7"), argv[i])));
+            return 1;
+        }
     if (const QString home = optionValue(argc, argv, "--home");
         !home.isEmpty() && !QFileInfo(home).isDir()) {
         std::fprintf(stderr, "qx7: --home %s is not a folder; name the folder of SysInfo.Ini and "

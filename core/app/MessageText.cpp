@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageText.h"
 
+#include <QFile>
+
 namespace MessageText {
 
 namespace {
@@ -52,6 +54,29 @@ QString Path(const QString& path) {
 
 QString Bytes(qint64 count) {
     return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
+}
+
+bool KeptExactly(const QByteArray& name) {
+    return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
+QString RawBytes(const QByteArray& bytes) {
+    QString shown;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F)
+            shown += QLatin1Char(c);
+        else
+            shown += QStringLiteral("\\x") +
+                     QString::number(b, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return shown;
+}
+
+QString NotKeptExactly(const QString& program, const QByteArray& name) {
+    return QStringLiteral("%1: the name \"%2\" is not UTF-8 text, so the file it names could "
+                          "not be kept apart from others; rename the file or give a UTF-8 name.")
+        .arg(program, RawBytes(name.left(kQuoteLimit * 4)));
 }
 
 QStringList Listed(const QStringList& lines, const QString& more) {

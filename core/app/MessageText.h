@@ -23,6 +23,20 @@ QString Path(const QString& path);
 /** A count of bytes in words: "1 byte", "992 bytes". */
 QString Bytes(qint64 count);
 
+/**
+ * Whether a name given as bytes (an argument of a program) is the same name
+ * once taken as text: a name that is no UTF-8 would become another one, and
+ * two such names one file.
+ */
+bool KeptExactly(const QByteArray& name);
+/** Bytes as a message shows them: printable ASCII as it is, any other byte as "\xE9". */
+QString RawBytes(const QByteArray& bytes);
+/**
+ * The sentence refusing an argument that is not KeptExactly, naming the
+ * program: "qx7-cli: the name "r\xE9.dat" is not UTF-8 ...".
+ */
+QString NotKeptExactly(const QString& program, const QByteArray& name);
+
 /** Lines a message lists at the most; the rest are counted. */
 constexpr int kListLimit = 20;
 

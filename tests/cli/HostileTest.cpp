@@ -377,4 +377,20 @@ TEST_F(HostileTest, UsageVersionsAndRefusedArguments) {
     }
 }
 
+// A name that is no UTF-8 would become another name, and two of them one
+// file: it is refused before anything is written, by either program.
+TEST_F(HostileTest, ANameThatIsNoUtf8IsRefused) {
+    m_env["DISPLAY"] = "";
+    m_env["WAYLAND_DISPLAY"] = "";
+    for (const QString& program : {QStringLiteral(QX7_CLI), QStringLiteral(QX7_APP)}) {
+        const QString args = program == QStringLiteral(QX7_CLI) ? "new -o" : "";
+        const CliRun r = cli({"-c", QString("exec \"$0\" %1 \"$(printf 'r\\351.dat')\"").arg(args),
+                              program},
+                             {"sh"});
+        EXPECT_EQ(r.status, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("the name \"r\\xE9.dat\" is not UTF-8 text")) << r.err.toStdString();
+        EXPECT_EQ(QDir(m_dir.path()).entryList({"r*.dat"}), QStringList()) << program.toStdString();
+    }
+}
+
 } // namespace
