@@ -11,11 +11,19 @@
 
 int ExportCommand::run(const QStringList& args, const CliEnvironment& env) {
     QCommandLineParser parser;
-    const QCommandLineOption format("format", "Output format (json or csv).", "FORMAT", "json");
+    const QCommandLineOption format(
+        "format", "Output format (json or csv; by default csv for -o NAME.csv, else json).",
+        "FORMAT");
     parser.addOptions({OutputOption(), format});
     if (!ParseArgs(parser, *this, args, 1))
         return ExitCode::kUsage;
-    const QString kind = KnownFormat(name(), parser.value(format));
+    // The format follows the output's name unless it is given.
+    QString given = parser.value(format);
+    if (given.isEmpty())
+        given = parser.value(OutputOption()).endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
+                    ? QStringLiteral("csv")
+                    : QStringLiteral("json");
+    const QString kind = KnownFormat(name(), given);
     if (kind.isEmpty())
         return ExitCode::kUsage;
     if (!OutputsApart({{"the data file", parser.positionalArguments().first()}},

@@ -4,6 +4,9 @@
 #include "ExitCode.h"
 #include "Workspace.h"
 #include "app/MessageText.h"
+#include "app/SafeFile.h"
+#include "image/CodeplugCsv.h"
+#include "model/Selection.h"
 
 #include <QCommandLineParser>
 
@@ -44,16 +47,9 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
         return ExitCode::kUsage;
     }
     std::optional<int> first;
-    if (parser.isSet(placeFrom)) {
-        bool ok = false;
-        first = parser.value(placeFrom).toInt(&ok);
-        if (!ok || *first < 1) {
-            PrintError(QStringLiteral("qx7-cli import: --place-from takes a channel number, not "
-                                      "\"%1\".")
-                           .arg(MessageText::Quoted(parser.value(placeFrom))));
-            return ExitCode::kUsage;
-        }
-    }
+    bool placeOk = true;
+    if (parser.isSet(placeFrom))
+        first = parser.value(placeFrom).toInt(&placeOk);
     if (parser.isSet(base) && parser.isSet(model)) {
         PrintError("qx7-cli import: give --base or --model, not both.");
         return ExitCode::kUsage;
@@ -74,13 +70,44 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
             if (const int status = Read(ws, parser.value(base), &d); status != ExitCode::kOk)
                 return status;
             ws.doc.Apply(d.codeplug);
+        } else if (!parser.isSet(model)) {
+            // The model and band that hold the list's channels.
+            const Result<QByteArray> list = SafeFile::Read(in, SafeFile::kTextLimit);
+            if (!list) {
+                PrintError(list.error());
+                return ExitCode::kBadFile;
+            }
+            const Result<CodeplugCsv::Fit> fit = CodeplugCsv::BandFor(*list, ws.ctx.models());
+            if (!fit) {
+                PrintError(QStringLiteral("Cannot import %1: %2; give --model or --base; nothing "
+                                          "was written.")
+                               .arg(MessageText::Path(in), fit.error()));
+                return ExitCode::kBadFile;
+            }
+            ws.SelectModel(fit->model->Code, name());
+            SelectBand(ws.ctx.all(), fit->band);
+        }
+        // A channel of this radio, whatever is wrong with the number.
+        const int channels = ws.ctx.all().ChannelCount;
+        if (first && (!placeOk || *first < 1 || *first > channels)) {
+            PrintError(QStringLiteral("qx7-cli import: --place-from takes a channel from 1 to %1, "
+                                      "not \"%2\".")
+                           .arg(channels)
+                           .arg(MessageText::Quoted(parser.value(placeFrom))));
+            return ExitCode::kUsage;
         }
         // The rules of every CSV import, the window program's as well.
         const auto policy = parser.isSet(skipInvalid) ? CodeplugDocument::InvalidLines::Skip
                                                       : CodeplugDocument::InvalidLines::Refuse;
         const CodeplugDocument::CsvImport imported = ws.doc.ImportCsvFile(in, policy, first);
         if (!imported.imported) {
-            if (imported.invalid > 0 && !parser.isSet(skipInvalid))
+            if (imported.misplaced > 0 && !first)
+                PrintError(QStringLiteral("%1 of the list's channel numbers do not fit the radio's "
+                                          "%2 channels: give --place-from 1 to put the list in its "
+                                          "order from channel 1.")
+                               .arg(imported.misplaced)
+                               .arg(channels));
+            else if (imported.invalid > 0 && !parser.isSet(skipInvalid))
                 PrintError(QStringLiteral("Mend them, or give --skip-invalid to import the other "
                                           "lines; nothing was written."));
             return ExitCode::kBadFile;

@@ -357,6 +357,7 @@ std::optional<CodeplugCsv::Parsed> CodeplugDocument::ReadChannelList(const QByte
     for (const CodeplugCsv::Problem& p : parsed.invalid)
         (p.beyond ? beyond : lines) << p.text();
     result.invalid = static_cast<int>(lines.size());
+    result.misplaced = parsed.misplaced;
     const bool none = parsed.ChannelsGiven() == 0;
     // However many lines a list has, the first ones are shown and the others counted.
     const auto listed = [this](const QStringList& all) {

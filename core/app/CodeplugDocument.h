@@ -143,6 +143,8 @@ class CodeplugDocument {
         bool imported = false;
         /** Lines that give no channel. */
         int invalid = 0;
+        /** Lines whose Location does not fit the radio (placing the list in order would). */
+        int misplaced = 0;
         /** Frequencies moved down onto the raster, one sentence each. */
         QStringList warnings;
     };

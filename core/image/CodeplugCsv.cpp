@@ -5,6 +5,8 @@
 #include "app/MessageText.h"
 #include "channels/ChannelEditing.h"
 #include "channels/ToneCodes.h"
+#include "model/Selection.h"
+#include "model/TMacList.h"
 #include "model/TMacType.h"
 
 #include <QHash>
@@ -148,6 +150,16 @@ QByteArray CodeplugCsv::Write(const std::vector<std::optional<ChannelValues>>& c
 
 namespace {
 
+/**
+ * A number as a spreadsheet writes it: "446.00625", or with a decimal comma
+ * ("446,00625", as semicolon-separated lists of many locales have it).
+ */
+double number(QString text, bool* ok) {
+    if (!text.contains(u'.') && text.count(u',') == 1)
+        text.replace(u',', u'.');
+    return text.toDouble(ok);
+}
+
 // Why a line gives no channel.
 struct LineError {
     QString why;
@@ -217,7 +229,7 @@ class LineReader {
 
     Units frequencyUnits(const QString& column, const QString& what) const {
         bool ok = false;
-        const double mhz = field(column).toDouble(&ok);
+        const double mhz = number(field(column), &ok);
         if (!ok || !std::isfinite(mhz) || mhz < 0 || mhz >= 100000.0)
             throw LineError{QStringLiteral("%1 \"%2\" is not a number of MHz")
                                 .arg(what, MessageText::Quoted(field(column)))};
@@ -250,7 +262,7 @@ class LineReader {
 
     QString ctcss(const QString& column) const {
         bool ok = false;
-        const double hz = field(column).toDouble(&ok);
+        const double hz = number(field(column), &ok);
         const QString tone = QString::number(hz, 'f', 1);
         if (!ok || !ToneCodes::IsToneText(tone))
             throw LineError{QStringLiteral("%1 \"%2\" is not a CTCSS tone from 30.0 to 290.0 Hz")
@@ -327,7 +339,7 @@ class LineReader {
         if (text.endsWith('W', Qt::CaseInsensitive))
             text.chop(1);
         bool ok = false;
-        const double watts = text.toDouble(&ok);
+        const double watts = number(text, &ok);
         if (!ok)
             throw LineError{QStringLiteral("power \"%1\" is not High, Low or a number of watts")
                                 .arg(MessageText::Quoted(field("Power")))};
@@ -366,7 +378,7 @@ size_t takeNotes(const std::vector<CsvReader::Row>& rows, QStringList& notes) {
 } // namespace
 
 QStringList CodeplugCsv::Notes(const QByteArray& csv) {
-    const QString text = QString::fromUtf8(csv);
+    const QString text = CsvReader::Decode(csv);
     const Result<std::vector<CsvReader::Row>> rows =
         CsvReader::Parse(text, CsvReader::SeparatorOf(text));
     QStringList notes;
@@ -376,7 +388,7 @@ QStringList CodeplugCsv::Notes(const QByteArray& csv) {
 }
 
 std::optional<int> CodeplugCsv::FirstLocation(const QByteArray& csv) {
-    const QString text = QString::fromUtf8(csv);
+    const QString text = CsvReader::Decode(csv);
     const Result<std::vector<CsvReader::Row>> rows =
         CsvReader::Parse(text, CsvReader::SeparatorOf(text));
     if (!rows)
@@ -402,9 +414,54 @@ std::optional<int> CodeplugCsv::FirstLocation(const QByteArray& csv) {
     return lowest;
 }
 
+Result<CodeplugCsv::Fit> CodeplugCsv::BandFor(const QByteArray& csv, const TMacList& models) {
+    // The model that takes most of the list's lines first, in catalogue order among equals.
+    std::vector<std::pair<const TMacType*, Parsed>> reads;
+    for (int m = 0; m < models.Count(); ++m) {
+        // In the list's order, so that Locations the radio lacks count as well.
+        Result<Parsed> read = Read(csv, *models.Item(m), 1);
+        if (!read)
+            return Result<Fit>::Failure(read.error());
+        if (read->ChannelsGiven() > 0)
+            reads.emplace_back(models.Item(m), std::move(read.value()));
+    }
+    std::stable_sort(reads.begin(), reads.end(), [](const auto& a, const auto& b) {
+        return a.second.ChannelsGiven() > b.second.ChannelsGiven();
+    });
+    for (const auto& [modelOf, parsed] : reads) {
+        const TMacType& model = *modelOf;
+        const Parsed* read = &parsed;
+        // The default band, then the narrowest first.
+        QStringList bands = model.Bands;
+        bands.removeAll(model.DefaultBand);
+        const auto width = [](const QString& band) {
+            const std::optional<BandLimits> l = ParseBand(band);
+            return l ? l->high - l->low : 1e9;
+        };
+        std::stable_sort(bands.begin(), bands.end(), [&width](const QString& a, const QString& b) {
+            return width(a) < width(b);
+        });
+        bands.prepend(model.DefaultBand);
+        for (const QString& band : bands) {
+            const std::optional<BandLimits> limits = ParseBand(band);
+            const auto inside = [&limits](double mhz) {
+                return mhz >= limits->low && mhz <= limits->high;
+            };
+            if (limits && std::all_of(read->channels.begin(), read->channels.end(),
+                                      [&inside](const std::optional<ChannelValues>& c) {
+                                          return !c || (inside(c->rx) && (!c->tx || inside(*c->tx)));
+                                      }))
+                return Fit{&model, band};
+        }
+    }
+    return Result<Fit>::Failure(
+        !reads.empty() ? QStringLiteral("no band of a model QX7 knows holds every channel of the list")
+                   : QStringLiteral("no line gives a channel"));
+}
+
 Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacType& model,
                                               std::optional<int> placeFrom, int shift) {
-    const QString text = QString::fromUtf8(csv);
+    const QString text = CsvReader::Decode(csv);
     const Result<std::vector<CsvReader::Row>> rows =
         CsvReader::Parse(text, CsvReader::SeparatorOf(text));
     if (!rows)

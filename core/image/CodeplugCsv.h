@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class TMacList;
 class TMacType;
 
 /**
@@ -67,6 +68,19 @@ class CodeplugCsv {
      */
     static Result<Parsed> Read(const QByteArray& csv, const TMacType& model,
                                std::optional<int> placeFrom = std::nullopt, int shift = 0);
+    /** A model and one of its bands. */
+    struct Fit {
+        const TMacType* model = nullptr;
+        QString band;
+    };
+    /**
+     * The model and band whose range holds every receive and transmit
+     * frequency the list gives, trying the model that takes most of its lines
+     * first, and its default band, then its narrowest, whatever the list's
+     * Locations; refused,
+     * saying so, when no band holds them all or the list gives no channel.
+     */
+    static Result<Fit> BandFor(const QByteArray& csv, const TMacList& models);
     /** The lowest Location a line of the list gives, if any gives one. */
     static std::optional<int> FirstLocation(const QByteArray& csv);
 };

@@ -2,6 +2,9 @@
 #include "CsvReader.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 Result<std::vector<CsvReader::Row>> CsvReader::Parse(const QString& text, QChar separator) {
     std::vector<Row> rows;
@@ -69,7 +72,27 @@ Result<std::vector<CsvReader::Row>> CsvReader::Parse(const QString& text, QChar 
 QChar CsvReader::SeparatorOf(const QString& text) {
     qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
     const QString first = text.left(end < 0 ? text.size() : end);
-    return first.contains(u'\t') && !first.contains(u',') ? u'\t' : u',';
+    if (first.contains(u'\t') && !first.contains(u','))
+        return u'\t';
+    if (first.contains(u';') && !first.contains(u','))
+        return u';';
+    return u',';
+}
+
+QString CsvReader::Decode(const QByteArray& bytes) {
+    // Without a byte order mark, UTF-16 shows itself by a zero byte beside each ASCII one.
+    const auto zerosAt = [&bytes](int parity) {
+        const qsizetype n = std::min<qsizetype>(bytes.size(), 64);
+        int zeros = 0;
+        for (qsizetype i = parity; i < n; i += 2)
+            zeros += bytes[i] == '\0' ? 1 : 0;
+        return n >= 4 && zeros * 2 >= n / 2;
+    };
+    if (bytes.startsWith("\xFF\xFE") || (!bytes.startsWith("\xFE\xFF") && zerosAt(1)))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
+    if (bytes.startsWith("\xFE\xFF") || zerosAt(0))
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes);
+    return QString::fromUtf8(bytes);
 }
 
 QString CsvReader::Quote(const QString& field) {

@@ -27,8 +27,17 @@ class CsvReader {
      * open at its end.
      */
     static Result<std::vector<Row>> Parse(const QString& text, QChar separator = u',');
-    /** A tab when the first line has tabs and no comma, else a comma. */
+    /**
+     * A tab when the first line has tabs and no comma, a semicolon when it has
+     * semicolons and neither (as spreadsheets of many locales save), else a
+     * comma.
+     */
     static QChar SeparatorOf(const QString& text);
+    /**
+     * The text of a file as spreadsheets save it: UTF-16 (little or big
+     * endian, with a byte order mark or not), else UTF-8.
+     */
+    static QString Decode(const QByteArray& bytes);
 
     /** A field as a writer puts it: quoted when it holds a comma, a quote or a line break. */
     static QString Quote(const QString& field);

@@ -201,6 +201,9 @@ TEST_F(CliTest, AListPlacedInOrderFillsTheRadiosChannels) {
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains("line 2: location \"71\" is outside 1 to 16"))
         << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("8 of the list's channel numbers do not fit the radio's 16 "
+                               "channels: give --place-from 1"))
+        << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("pmr.dat")));
 
     r = cli({"import", "pmr446.csv", "--model", "8524", "--place-from", "1", "-o", "pmr.dat"});
@@ -219,8 +222,29 @@ TEST_F(CliTest, AListPlacedInOrderFillsTheRadiosChannels) {
         << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("pmr446.csv: 3 lines beyond channel 16 left out."))
         << r.err.toStdString();
-    r = cli({"import", "pmr446.csv", "--model", "8524", "--place-from", "0", "-o", "x.dat"});
-    EXPECT_EQ(r.status, 1);
+    // A channel the radio does not have is refused alike, whatever the number.
+    for (const char* from : {"0", "17", "x"}) {
+        r = cli({"import", "pmr446.csv", "--model", "8524", "--place-from", from, "-o", "x.dat"});
+        EXPECT_EQ(r.status, 1) << from;
+        EXPECT_EQ(r.err, QString("qx7-cli import: --place-from takes a channel from 1 to 16, not "
+                                 "\"%1\".\n")
+                             .arg(from));
+    }
+
+    // Without --model the list finds its band; exported to NAME.csv it is CSV.
+    r = cli({"import", "pmr446.csv", "--place-from", "1", "-o", "found.dat"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    r = cli({"info", "found.dat"});
+    EXPECT_TRUE(r.out.contains("band: 440 - 480MHz")) << r.out.toStdString();
+    r = cli({"export", "found.dat", "-o", "found.csv"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(ReadFileBytes(path("found.csv")).startsWith("Location,Name,Frequency"));
+    WriteFileBytes(path("far.csv"), "Location,Frequency\n1,1000\n");
+    r = cli({"import", "far.csv", "-o", "far.dat"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains("Cannot import far.csv: no line gives a channel; give --model or "
+                               "--base"))
+        << r.err.toStdString();
 }
 
 TEST_F(CliTest, CsvRoundTripAndInvalidLines) {

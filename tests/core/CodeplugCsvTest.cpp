@@ -8,6 +8,8 @@
 #include "image/DataFile.h"
 #include "model/TMacList.h"
 
+#include <QStringEncoder>
+
 namespace {
 
 // Every tone combination, each duplex, both rasters, every switch both ways.
@@ -417,6 +419,66 @@ TEST_F(CodeplugCsvTest, ManyRefusedLinesAreCountedNotListed) {
         EXPECT_TRUE(prompter.Log().last().text.contains(says))
             << prompter.Log().last().text.toStdString();
     }
+}
+
+// Lists as spreadsheets save them: semicolons with decimal commas, UTF-16 of
+// either byte order, with or without a byte order mark.
+TEST_F(CodeplugCsvTest, SpreadsheetSavesAreRead) {
+    const QString list = "Location;Name;Frequency\r\n1;A;146,52\r\n2;B;\"147,5\"\r\n";
+    const auto utf16 = [&list](QStringConverter::Encoding e, bool bom) {
+        QStringEncoder encoder(e, bom ? QStringConverter::Flag::WriteBom
+                                      : QStringConverter::Flag::Default);
+        return QByteArray(encoder.encode(list));
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } saves[] = {
+        {"UTF-8", list.toUtf8()},
+        {"UTF-16LE with a mark", utf16(QStringConverter::Utf16LE, true)},
+        {"UTF-16BE with a mark", utf16(QStringConverter::Utf16BE, true)},
+        {"UTF-16LE alone", utf16(QStringConverter::Utf16LE, false)},
+        {"UTF-16BE alone", utf16(QStringConverter::Utf16BE, false)},
+    };
+    for (const auto& save : saves) {
+        const auto read = CodeplugCsv::Read(save.bytes, vhf());
+        ASSERT_TRUE(read) << save.name << ": " << read.error().toStdString();
+        EXPECT_TRUE(read->invalid.isEmpty()) << save.name;
+        ASSERT_TRUE(read->channels[0] && read->channels[1]) << save.name;
+        EXPECT_EQ(read->channels[0]->rx, 146.52) << save.name;
+        EXPECT_EQ(read->channels[1]->rx, 147.5) << save.name;
+    }
+}
+
+// A list without a model finds the model and band that hold its channels:
+// the default band when it does, else the narrowest; none, and it says so.
+TEST_F(CodeplugCsvTest, AListFindsTheBandThatHoldsIt) {
+    const struct {
+        const char* list;
+        const char* model;
+        const char* band;
+    } cases[] = {
+        {"Location,Frequency\n1,462.5625\n2,467.6875\n", "8524", "450 - 470MHz"},
+        {"Location,Frequency\n71,446.00625\n72,446.19375\n", "8524", "440 - 480MHz"},
+        {"Location,Frequency\n1,151.82\n2,154.6\n", "7524", "150 - 174MHz"},
+        {"Location,Frequency\n1,146.52\n", "7524", "136 - 150MHz"},
+        {"Location,Frequency,Duplex,Offset\n1,146.52,+,30\n", "", ""},
+        {"Location,Frequency\n1,1000\n", "", ""},
+    };
+    for (const auto& c : cases) {
+        const auto fit = CodeplugCsv::BandFor(c.list, ctx.models());
+        if (*c.model == 0) {
+            EXPECT_FALSE(fit) << c.list;
+            continue;
+        }
+        ASSERT_TRUE(fit) << c.list << ": " << fit.error().toStdString();
+        EXPECT_EQ(fit->model->Code, c.model) << c.list;
+        EXPECT_EQ(fit->band, c.band) << c.list;
+    }
+    EXPECT_EQ(CodeplugCsv::BandFor("Location,Frequency,Duplex,Offset\n1,146.52,+,30\n",
+                                   ctx.models())
+                  .error(),
+              "no band of a model QX7 knows holds every channel of the list");
 }
 
 } // namespace

@@ -326,7 +326,9 @@ TEST_F(EndToEndTest, TheTraceHoldsEveryByteTheRadioSawAndSent) {
     EXPECT_GT(tracedBytes(trace, "received").size(), 24 * 12);
     // The read's first pause, the wake-up word with its characters, the prompt and the end.
     const QStringList lines = trace.split('\n');
-    EXPECT_TRUE(lines.value(1).endsWith("pause     500 ms")) << lines.value(1).toStdString();
+    const qsizetype title = lines.indexOf(QRegularExpression("^== .* ==$"));
+    ASSERT_GE(title, 0) << trace.left(300).toStdString();
+    EXPECT_TRUE(lines.value(title + 1).endsWith("pause     500 ms")) << lines.value(title + 1).toStdString();
     EXPECT_TRUE(trace.contains(QRegularExpression("sent +4D +M\\n")));
     EXPECT_TRUE(trace.contains("prompt    \"" + m_ctx.texts().ReadOk + "\" -> OK"));
     EXPECT_TRUE(trace.contains(QRegularExpression("ms  end +completed\\n$")));
