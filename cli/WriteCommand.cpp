@@ -196,7 +196,7 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
                 ? ws.ctx.texts().LPortError + u' ' + sentence
                 : sentence);
         if (row)
-            say(QStringLiteral("radio %1: %2.").arg(r.radio).arg(r.LogWord()));
+            say(texts.Fill(WorkflowTexts::RowRadio, {QString::number(r.radio), r.Word(texts)}));
         lastStatus = statusOf(r);
         interrupted = r.kind == RadioResult::Kind::Interrupted;
     });

@@ -15,6 +15,7 @@
 #include "WriteCommand.h"
 #include "app/AppContext.h"
 #include "app/MessageText.h"
+#include "app/Sentences.h"
 #include "app/TLanguage.h"
 
 #include <QCoreApplication>
@@ -106,6 +107,11 @@ int runCommand(const QStringList& arguments) {
                        .arg(MessageText::Quoted(language + ".Ini"), MessageText::Path(env.appDir)));
         return ExitCode::kUsage;
     }
+    // Every file, list and port error in the language of the messages.
+    Sentences::UseForMessages(Sentences::Load(env.appDir, env.language));
+    // An unusable SOURCE_DATE_EPOCH stops no save: it is said, and the time now is saved.
+    if (const QString note = DataFile::SaveTimeNote(); !note.isEmpty())
+        PrintError(QStringLiteral("qx7-cli: ") + note);
     for (const auto& c : commands)
         if (c->name() == args[0])
             return c->run(args.mid(1), env);
@@ -118,9 +124,6 @@ int runCommand(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    // An unusable SOURCE_DATE_EPOCH stops no save: it is said, and the time now is saved.
-    if (const QString note = DataFile::SaveTimeNote(); !note.isEmpty())
-        PrintError(QStringLiteral("qx7-cli: ") + note);
     // A name that is no UTF-8 would reach another file than the one named.
     for (int i = 1; i < argc; ++i)
         if (!MessageText::KeptExactly(argv[i])) {

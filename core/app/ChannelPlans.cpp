@@ -3,6 +3,7 @@
 
 #include "MessageText.h"
 #include "SafeFile.h"
+#include "Sentences.h"
 #include "image/CodeplugCsv.h"
 
 #include <QDir>
@@ -70,10 +71,10 @@ Result<ChannelPlan> Find(const QString& folder, const QString& name) {
         names << plan.name;
     }
     return Result<ChannelPlan>::Failure(
-        names.isEmpty() ? QStringLiteral("there is no channel plan \"%1\": no plans are in %2")
-                              .arg(MessageText::Quoted(name), MessageText::Path(folder))
-                        : QStringLiteral("there is no channel plan \"%1\"; the plans are %2")
-                              .arg(MessageText::Quoted(name), names.join(QLatin1String(", "))));
+        names.isEmpty()
+            ? Say(Sentences::PlanMissingNone, {MessageText::Quoted(name), MessageText::Path(folder)})
+            : Say(Sentences::PlanMissing,
+                  {MessageText::Quoted(name), names.join(QLatin1String(", "))}));
 }
 
 } // namespace ChannelPlans

@@ -6,6 +6,7 @@
 #include "MessageText.h"
 #include "Prompter.h"
 #include "SafeFile.h"
+#include "Sentences.h"
 #include "channels/ChannelStore.h"
 #include "image/CodeplugCsv.h"
 #include "image/DataFile.h"
@@ -130,8 +131,7 @@ bool CodeplugDocument::SaveDataFile() {
     try {
         encoded = DataFile::Encode(Capture(), m_ctx.bands(), saveTime);
     } catch (const CodecError& e) {
-        report(
-            QStringLiteral("Cannot save %1: %2.").arg(MessageText::Path(m_fileName), e.message()));
+        report(Say(Sentences::CannotSave, {MessageText::Path(m_fileName), e.message()}));
         return false;
     }
     m_ctx.all().UsedBits = encoded.usedBits;
@@ -263,11 +263,10 @@ void CodeplugDocument::startCodeplug(const TMacType& model, const QString& bandT
 }
 
 bool CodeplugDocument::NewFromPlan(const ChannelPlan& plan) {
-    const QString what = QStringLiteral("Cannot use the channel plan \"%1\"").arg(plan.name);
     const TMacType* model = m_ctx.models().FindByCode(plan.modelCode);
     if (!model || !model->Bands.contains(plan.band)) {
-        report(QStringLiteral("%1: it is for model %2, band \"%3\", which QX7 does not know.")
-                   .arg(what, MessageText::Quoted(plan.modelCode), MessageText::Quoted(plan.band)));
+        report(Say(Sentences::PlanUnknownBand, {plan.name, MessageText::Quoted(plan.modelCode),
+                                                 MessageText::Quoted(plan.band)}));
         return false;
     }
     const Result<QByteArray> in = SafeFile::Read(plan.file, SafeFile::kTextLimit);
@@ -277,10 +276,9 @@ bool CodeplugDocument::NewFromPlan(const ChannelPlan& plan) {
     }
     const Result<CodeplugCsv::Parsed> read = CodeplugCsv::Read(*in, *model, 1);
     if (!read || !read->invalid.isEmpty() || read->ChannelsGiven() == 0) {
-        report(QStringLiteral("%1: %2.").arg(what, !read ? read.error()
-                                                   : read->invalid.isEmpty()
-                                                       ? QStringLiteral("it gives no channel")
-                                                       : read->invalid.front().text()));
+        report(Say(Sentences::PlanFaulty, {plan.name, !read                    ? read.error()
+                                                      : read->invalid.isEmpty() ? Say(Sentences::PlanNoChannel)
+                                                                                : read->invalid.front().text()}));
         return false;
     }
     if (!OfferSave())
@@ -319,7 +317,8 @@ CodeplugDocument::CsvImport CodeplugDocument::ImportCsvFile(const QString& path,
         return result;
     }
     const auto parsed =
-        ReadChannelList(*in, {"import", MessageText::Path(path)}, invalidLines, placeFrom, result);
+        ReadChannelList(*in, {Say(Sentences::ActImport, {MessageText::Path(path)}), MessageText::Path(path)},
+                        invalidLines, placeFrom, result);
     if (!parsed)
         return result;
     ReplaceChannels(parsed->channels);
@@ -333,7 +332,7 @@ std::optional<CodeplugCsv::Parsed> CodeplugDocument::ReadChannelList(const QByte
                                                                      std::optional<int> placeFrom,
                                                                      CsvImport& result,
                                                                      int shift) {
-    const QString what = from.action + u' ' + from.source;
+    const QString& what = from.action;
     const QString& source = from.source;
     const TMacType& model = *m_ctx.all().CurrentModel;
     Result<CodeplugCsv::Parsed> read = CodeplugCsv::Read(csv, model, placeFrom, shift);
@@ -348,7 +347,7 @@ std::optional<CodeplugCsv::Parsed> CodeplugDocument::ReadChannelList(const QByte
             read = CodeplugCsv::Read(csv, model, 1);
     }
     if (!read) {
-        report(QStringLiteral("Cannot %1: %2.").arg(what, read.error()));
+        report(Say(Sentences::CannotDo, {what, read.error()}));
         return std::nullopt;
     }
     const CodeplugCsv::Parsed& parsed = *read;
@@ -370,7 +369,8 @@ std::optional<CodeplugCsv::Parsed> CodeplugDocument::ReadChannelList(const QByte
         if (none) {
             m_prompter.ShowWithDetails(
                 m_ctx.texts().Confirmation,
-                QStringLiteral("Cannot %1: no line gives a channel.\n%2").arg(what, shown), details,
+                Say(Sentences::CannotDo, {what, Say(Sentences::NoLineGivesChannel)}) + u'\n' + shown,
+                details,
                 Prompt::kInfo);
             return std::nullopt;
         }
@@ -384,30 +384,28 @@ std::optional<CodeplugCsv::Parsed> CodeplugDocument::ReadChannelList(const QByte
         const QStringList shownBeyond = listed(beyond);
         for (qsizetype i = 0; i < shownBeyond.size(); ++i)
             report(i < MessageText::kListLimit
-                       ? QStringLiteral("%1: skipped %2.").arg(source, shownBeyond[i])
-                       : QStringLiteral("%1: %2").arg(source, shownBeyond[i]));
+                       ? Say(Sentences::LineSkipped, {source, shownBeyond[i]})
+                       : Say(Sentences::LineListed, {source, shownBeyond[i]}));
         if (!beyond.isEmpty())
-            report(QStringLiteral("%1: %2 beyond channel %3 left out.")
-                       .arg(source, beyond.size() == 1
-                                        ? QStringLiteral("1 line")
-                                        : QStringLiteral("%1 lines").arg(beyond.size()))
-                       .arg(model.ChannelCount));
+            report(beyond.size() == 1
+                       ? Say(Sentences::BeyondLeftOut1, {source, QString::number(model.ChannelCount)})
+                       : Say(Sentences::BeyondLeftOut, {source, QString::number(beyond.size()),
+                                                        QString::number(model.ChannelCount)}));
         const bool skip = invalidLines == InvalidLines::Skip && !none;
         const QStringList shownLines = listed(lines);
         for (qsizetype i = 0; i < shownLines.size(); ++i)
             report(i < MessageText::kListLimit
-                       ? QStringLiteral("%1: %2%3.").arg(source, skip ? "skipped " : "",
-                                                         shownLines[i])
-                       : QStringLiteral("%1: %2").arg(source, shownLines[i]));
+                       ? Say(skip ? Sentences::LineSkipped : Sentences::LineRefused,
+                             {source, shownLines[i]})
+                       : Say(Sentences::LineListed, {source, shownLines[i]}));
         if (none) {
-            report(QStringLiteral("Cannot %1: no line gives a channel.").arg(what));
+            report(Say(Sentences::CannotDo, {what, Say(Sentences::NoLineGivesChannel)}));
             return std::nullopt;
         }
         if (!skip && !lines.isEmpty()) {
-            report(QStringLiteral("Cannot %1: %2 no channel; nothing was imported.")
-                       .arg(what, lines.size() == 1
-                                      ? QStringLiteral("1 line gives")
-                                      : QStringLiteral("%1 lines give").arg(lines.size())));
+            report(lines.size() == 1
+                       ? Say(Sentences::LinesGiveNoChannel1, {what})
+                       : Say(Sentences::LinesGiveNoChannel, {what, QString::number(lines.size())}));
             return std::nullopt;
         }
     }
@@ -428,7 +426,7 @@ bool CodeplugDocument::ExportCsvFile(const QString& path) {
     try {
         csv = CodeplugCsv::Write(Capture().channels);
     } catch (const CodecError& e) {
-        report(QStringLiteral("Cannot export %1: %2.").arg(MessageText::Path(path), e.message()));
+        report(Say(Sentences::CannotExport, {MessageText::Path(path), e.message()}));
         return false;
     }
     if (const Result<void> written = SafeFile::Write(path, csv); !written) {

@@ -158,7 +158,7 @@ class CodeplugDocument {
                             std::optional<int> placeFrom = std::nullopt);
     /** Where a channel list comes from, for the messages: "Cannot paste the clipboard: ...". */
     struct ListSource {
-        QString action; // "import", "paste"
+        QString action; // what is done, in words: "import list.csv", "paste the clipboard"
         QString source; // the file, "the clipboard"
     };
     /**

@@ -2,6 +2,7 @@
 #include "IniFile.h"
 
 #include "SafeFile.h"
+#include "Sentences.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -207,7 +208,7 @@ Result<void> IniFile::setValue(const QString& section, const QString& key, const
     }
     // A temporary file renamed over the old one, and only over a regular file.
     if (m_unreadable || !SafeFile::Write(m_path, text))
-        return Result<void>::Failure(QStringLiteral("Unable to write to %1").arg(m_path));
+        return Result<void>::Failure(Say(Sentences::SettingsUnwritable, {m_path}));
     m_lines = lines;
     m_trailingEol = endsWithNewLine;
     return Result<void>::Ok();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageText.h"
 
+#include "Sentences.h"
+
 #include <QFile>
 
 namespace MessageText {
@@ -53,7 +55,7 @@ QString Path(const QString& path) {
 }
 
 QString Bytes(qint64 count) {
-    return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
+    return count == 1 ? Say(Sentences::SizeByte) : Say(Sentences::SizeBytes, {QString::number(count)});
 }
 
 bool KeptExactly(const QByteArray& name) {
@@ -74,15 +76,28 @@ QString RawBytes(const QByteArray& bytes) {
 }
 
 QString NotKeptExactly(const QString& program, const QByteArray& name) {
-    return QStringLiteral("%1: the name \"%2\" is not UTF-8 text, so the file it names could "
-                          "not be kept apart from others; rename the file or give a UTF-8 name.")
-        .arg(program, RawBytes(name.left(kQuoteLimit * 4)));
+    return Say(Sentences::NameNotUtf8, {program, RawBytes(name.left(kQuoteLimit * 4))});
 }
 
 QStringList Listed(const QStringList& lines, const QString& more) {
     if (lines.size() <= kListLimit)
         return lines;
     return lines.mid(0, kListLimit) << QString(more).arg(lines.size() - kListLimit);
+}
+
+QString Fill(const QString& text, const QStringList& args) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'%' && i + 1 < text.size() && text[i + 1].isDigit() && text[i + 1] != u'0') {
+            out += args.value(text[i + 1].digitValue() - 1);
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 } // namespace MessageText

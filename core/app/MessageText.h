@@ -46,4 +46,11 @@ constexpr int kListLimit = 20;
  */
 QStringList Listed(const QStringList& lines, const QString& more);
 
+/**
+ * text with %1, %2 ... replaced by the arguments in one pass, by their
+ * numbers: a text may use %2 without %1, and a % inside an argument is never
+ * taken for a place.
+ */
+QString Fill(const QString& text, const QStringList& args);
+
 } // namespace MessageText

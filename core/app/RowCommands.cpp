@@ -4,6 +4,7 @@
 #include "AppContext.h"
 #include "CodeplugDocument.h"
 #include "Prompter.h"
+#include "Sentences.h"
 #include "channels/BatchFill.h"
 #include "channels/ChannelStore.h"
 #include "image/CodeplugCsv.h"
@@ -44,7 +45,7 @@ QString RowCommands::Copy(const std::vector<int>& rows) const {
             channels[static_cast<size_t>(row - 1)] = m_store.ReadRow(row);
         } catch (const CodecError& e) {
             m_prompter.ShowPrompt(m_ctx.texts().Confirmation,
-                                  QStringLiteral("Cannot copy %1.").arg(e.message()),
+                                  Say(Sentences::CannotCopy, {e.message()}),
                                   Prompt::kInfo);
             return {};
         }
@@ -81,10 +82,10 @@ std::vector<int> RowCommands::Paste(const QString& text, int firstRow,
     CodeplugDocument::CsvImport result;
     // Each channel keeps its place among the others; a list without Location goes in order.
     const auto parsed =
-        reference ? m_doc.ReadChannelList(csv, {"paste", "the clipboard"},
+        reference ? m_doc.ReadChannelList(csv, {Say(Sentences::ActPaste), Say(Sentences::SourceClipboard)},
                                           CodeplugDocument::InvalidLines::Ask, std::nullopt,
                                           result, firstRow - *reference)
-                  : m_doc.ReadChannelList(csv, {"paste", "the clipboard"},
+                  : m_doc.ReadChannelList(csv, {Say(Sentences::ActPaste), Say(Sentences::SourceClipboard)},
                                           CodeplugDocument::InvalidLines::Ask, firstRow, result);
     if (!parsed)
         return {};

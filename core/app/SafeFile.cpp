@@ -2,6 +2,7 @@
 #include "SafeFile.h"
 
 #include "MessageText.h"
+#include "Sentences.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,18 +21,18 @@ constexpr int kMaxLinks = 40; // as the system's own limit on links in a path
 QString kindOf(const QString& path) {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return QStringLiteral("something that is no file");
+        return Say(Sentences::KindNoFile);
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("a folder");
+        return Say(Sentences::KindFolder);
     if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("a FIFO");
+        return Say(Sentences::KindFifo);
     if (S_ISCHR(st.st_mode))
-        return QStringLiteral("a character device");
+        return Say(Sentences::KindCharDevice);
     if (S_ISBLK(st.st_mode))
-        return QStringLiteral("a block device");
+        return Say(Sentences::KindBlockDevice);
     if (S_ISSOCK(st.st_mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("something that is no file");
+        return Say(Sentences::KindSocket);
+    return Say(Sentences::KindNoFile);
 }
 
 /**
@@ -50,8 +51,9 @@ QString finalPath(const QString& path) {
 }
 
 QString describe(qint64 limit) {
-    return limit % (1024 * 1024) == 0 ? QStringLiteral("%1 MB").arg(limit / (1024 * 1024))
-                                      : QStringLiteral("%1 bytes").arg(limit);
+    return limit % (1024 * 1024) == 0
+               ? Say(Sentences::SizeMegabytes, {QString::number(limit / (1024 * 1024))})
+               : MessageText::Bytes(limit);
 }
 
 } // namespace
@@ -59,24 +61,21 @@ QString describe(qint64 limit) {
 QString WhyNotWritable(const QString& path) {
     const QString target = finalPath(path);
     if (target.isEmpty())
-        return QStringLiteral("its links name one another and no file; choose a file name");
+        return Say(Sentences::LinkLoop);
     const QFileInfo info(target);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("it is %1, not a file; choose a file name").arg(kindOf(target));
+        return Say(Sentences::NotAFile, {kindOf(target)});
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("the folder %1 does not exist")
-            .arg(MessageText::Path(folder.absoluteFilePath()));
+        return Say(Sentences::NoFolder, {MessageText::Path(folder.absoluteFilePath())});
     if (!folder.isWritable())
-        return QStringLiteral("the folder %1 cannot be written")
-            .arg(MessageText::Path(folder.absoluteFilePath()));
+        return Say(Sentences::FolderReadOnly, {MessageText::Path(folder.absoluteFilePath())});
     return {};
 }
 
 Result<void> Write(const QString& path, const QByteArray& bytes) {
     const auto refused = [&path](const QString& why) {
-        return Result<void>::Failure(
-            QStringLiteral("Cannot write %1: %2.").arg(MessageText::Path(path), why));
+        return Result<void>::Failure(Say(Sentences::CannotWrite, {MessageText::Path(path), why}));
     };
     if (const QString why = WhyNotWritable(path); !why.isEmpty())
         return refused(why);
@@ -98,18 +97,18 @@ Result<void> Write(const QString& path, const QByteArray& bytes) {
 
 Result<void> WriteNew(const QString& path, const QByteArray& bytes) {
     const auto refused = [&path](const QString& why, int code = Other) {
-        return Result<void>::Failure(
-            QStringLiteral("Cannot write %1: %2.").arg(MessageText::Path(path), why), code);
+        return Result<void>::Failure(Say(Sentences::CannotWrite, {MessageText::Path(path), why}),
+                                     code);
     };
     if (QFileInfo(path).isSymLink() || QFileInfo::exists(path))
-        return refused(QStringLiteral("a file of that name is there"), Exists);
+        return refused(Say(Sentences::NameTaken), Exists);
     if (const QString why = WhyNotWritable(path); !why.isEmpty())
         return refused(why);
     // The name is taken when the file is made, or not at all.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return QFileInfo::exists(path)
-                   ? refused(QStringLiteral("a file of that name is there"), Exists)
+                   ? refused(Say(Sentences::NameTaken), Exists)
                    : refused(file.errorString());
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString why = file.errorString();
@@ -123,12 +122,17 @@ Result<void> WriteNew(const QString& path, const QByteArray& bytes) {
 Result<QByteArray> Read(const QString& path, qint64 limit, bool cutShort) {
     const QString file = MessageText::Path(path);
     if (QFileInfo(path).isDir())
-        return Result<QByteArray>::Failure(
-            QStringLiteral("Cannot read %1: it is a folder, not a file.").arg(file));
+        return Result<QByteArray>::Failure(Say(Sentences::ReadFolder, {file}));
     QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        return Result<QByteArray>::Failure(
-            QStringLiteral("Cannot open %1: %2.").arg(file, in.errorString()));
+    if (!in.open(QIODevice::ReadOnly)) {
+        // The common reasons in the user's language; the system's words for the others.
+        const QFileInfo info(path);
+        const QString why = !info.exists() && !info.isSymLink() ? Say(Sentences::NoSuchFile)
+                            : info.exists() && !info.isReadable()
+                                ? Say(Sentences::NoReadPermission)
+                                : in.errorString();
+        return Result<QByteArray>::Failure(Say(Sentences::CannotOpen, {file, why}));
+    }
     // One byte more than allowed tells a larger input from one of the limit;
     // a pipe or a FIFO gives its bytes in pieces.
     QByteArray bytes;
@@ -139,14 +143,11 @@ Result<QByteArray> Read(const QString& path, qint64 limit, bool cutShort) {
         bytes += piece;
     }
     if (in.error() != QFileDevice::NoError)
-        return Result<QByteArray>::Failure(
-            QStringLiteral("Cannot read %1: %2.").arg(file, in.errorString()));
+        return Result<QByteArray>::Failure(Say(Sentences::CannotRead, {file, in.errorString()}));
     if (bytes.size() > limit) {
         if (!cutShort)
             return Result<QByteArray>::Failure(
-                QStringLiteral("Cannot read %1: it holds more than %2, far more than any "
-                               "codeplug.")
-                    .arg(file, describe(limit)));
+                Say(Sentences::TooLarge, {file, describe(limit)}));
         bytes.truncate(static_cast<qsizetype>(limit));
     }
     return bytes;

@@ -2,6 +2,7 @@
 #include "TLanguage.h"
 
 #include "IniFile.h"
+#include "Sentences.h"
 
 const std::array<TLanguage::Key, 27>& TLanguage::Keys() {
     static const std::array<Key, 27> keys{{
@@ -44,6 +45,8 @@ void TLanguage::LoadMessageTexts(const QString& appDir, const QString& languageN
     for (const Key& key : Keys())
         this->*key.member = ini.value(QStringLiteral("Language"), QString::fromLatin1(key.name),
                                       QString::fromUtf8(key.defaultText));
+    // The sentences of files, lists and ports speak the messages' language.
+    Sentences::UseForMessages(Sentences::Load(appDir, languageName));
 }
 
 QString TLanguage::ToolkitLocale(const QString& languageName) {

@@ -19,6 +19,7 @@ class TLanguage {
     /**
      * Fills every text from section "Language" of appDir + languageName + ".Ini";
      * a missing file or key gives the built-in text, an empty value an empty text.
+     * The sentences of section "Sentences" become the messages' (Sentences::Messages()).
      */
     void LoadMessageTexts(const QString& appDir, const QString& languageName);
 

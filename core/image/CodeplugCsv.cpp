@@ -3,6 +3,7 @@
 
 #include "CsvReader.h"
 #include "app/MessageText.h"
+#include "app/Sentences.h"
 #include "channels/ChannelEditing.h"
 #include "channels/ToneCodes.h"
 #include "model/Selection.h"
@@ -96,7 +97,7 @@ int CodeplugCsv::Parsed::ChannelsGiven() const {
 }
 
 QString CodeplugCsv::Problem::text() const {
-    return QStringLiteral("line %1: %2").arg(line).arg(message);
+    return Say(Sentences::CsvLine, {QString::number(line), message});
 }
 
 QByteArray CodeplugCsv::Write(const std::vector<std::optional<ChannelValues>>& channels) {
@@ -180,28 +181,27 @@ class LineReader {
         if (any && ok && n >= 1)
             return n;
         if (!ok || n < 1 || n > m_model.ChannelCount)
-            throw LineError{QStringLiteral("location \"%1\" is outside 1 to %2")
-                                .arg(MessageText::Quoted(field("Location")))
-                                .arg(m_model.ChannelCount)};
+            throw LineError{Say(Sentences::CsvLocationOutside,
+                                {MessageText::Quoted(field("Location")),
+                                 QString::number(m_model.ChannelCount)})};
         return n;
     }
 
     ChannelValues channel() const {
         ChannelValues c;
-        const Units rx = frequency("Frequency", "frequency");
-        c.rx = snapped(rx, "RX frequency");
+        const Units rx = frequency("Frequency", Say(Sentences::WordFrequency));
+        c.rx = snapped(rx, Say(Sentences::WordRxFrequency));
         c.tx = c.rx;
         const QString duplex = field("Duplex").toLower();
         if (duplex == "off") {
             c.tx.reset();
         } else if (duplex == "+" || duplex == "-" || duplex == "split") {
-            const Units offset = frequencyUnits("Offset", "offset");
+            const Units offset = frequencyUnits("Offset", Say(Sentences::WordOffset));
             const Units tx = duplex == "split" ? offset : duplex == "+" ? rx + offset : rx - offset;
-            checkLimits(tx, "TX frequency");
-            c.tx = snapped(tx, "TX frequency");
+            checkLimits(tx, Say(Sentences::WordTxFrequency));
+            c.tx = snapped(tx, Say(Sentences::WordTxFrequency));
         } else if (!duplex.isEmpty()) {
-            throw LineError{QStringLiteral("duplex \"%1\" is not empty, +, -, split or off")
-                                .arg(MessageText::Quoted(field("Duplex")))};
+            throw LineError{Say(Sentences::CsvDuplex, {MessageText::Quoted(field("Duplex"))})};
         }
         readTones(c);
 
@@ -211,8 +211,7 @@ class LineReader {
         else if (mode == "NFM")
             c.bandwidth = Bandwidth::Narrow;
         else
-            throw LineError{QStringLiteral("mode \"%1\" is not FM or NFM")
-                                .arg(MessageText::Quoted(field("Mode")))};
+            throw LineError{Say(Sentences::CsvMode, {MessageText::Quoted(field("Mode"))})};
 
         c.scanAdd = field("Skip").toUpper() == "S" ? YesNo::No : YesNo::Yes;
         c.power = power();
@@ -231,8 +230,7 @@ class LineReader {
         bool ok = false;
         const double mhz = number(field(column), &ok);
         if (!ok || !std::isfinite(mhz) || mhz < 0 || mhz >= 100000.0)
-            throw LineError{QStringLiteral("%1 \"%2\" is not a number of MHz")
-                                .arg(what, MessageText::Quoted(field(column)))};
+            throw LineError{Say(Sentences::CsvNotMhz, {what, MessageText::Quoted(field(column))})};
         return toUnits(mhz);
     }
 
@@ -244,19 +242,17 @@ class LineReader {
 
     void checkLimits(Units units, const QString& what) const {
         if (units < toUnits(m_model.MinFreq) || units > toUnits(m_model.MaxFreq))
-            throw LineError{QStringLiteral("%1 %2 MHz is outside the model's limits %3 to %4 MHz")
-                                .arg(what, mhzText(units))
-                                .arg(m_model.MinFreq)
-                                .arg(m_model.MaxFreq)};
+            throw LineError{Say(Sentences::CsvOutsideLimits,
+                                {what, mhzText(units), QString::number(m_model.MinFreq),
+                                 QString::number(m_model.MaxFreq)})};
     }
 
     double snapped(Units units, const QString& what) const {
         const double mhz = static_cast<double>(units) / kUnitsPerMhz;
         const double snap = ChannelEditing::SnapFrequency(mhz);
         if (toUnits(snap) != units)
-            m_warnings << QStringLiteral("line %1: %2 %3 moved down onto the channel raster: %4")
-                              .arg(m_line)
-                              .arg(what, mhzText(units), mhzText(toUnits(snap)));
+            m_warnings << Say(Sentences::CsvRaster, {QString::number(m_line), what, mhzText(units),
+                                                     mhzText(toUnits(snap))});
         return snap;
     }
 
@@ -265,8 +261,7 @@ class LineReader {
         const double hz = number(field(column), &ok);
         const QString tone = QString::number(hz, 'f', 1);
         if (!ok || !ToneCodes::IsToneText(tone))
-            throw LineError{QStringLiteral("%1 \"%2\" is not a CTCSS tone from 30.0 to 290.0 Hz")
-                                .arg(column, MessageText::Quoted(field(column)))};
+            throw LineError{Say(Sentences::CsvNotCtcss, {column, MessageText::Quoted(field(column))})};
         return tone;
     }
 
@@ -277,8 +272,7 @@ class LineReader {
             ok = ok && ch >= '0' && ch <= '7';
         const QString tone = QStringLiteral("D%1%2").arg(code, 3, QLatin1Char('0')).arg(polarity);
         if (!ok || !ToneCodes::IsToneText(tone))
-            throw LineError{QStringLiteral("%1 \"%2\" is not an octal DCS code")
-                                .arg(column, MessageText::Quoted(code))};
+            throw LineError{Say(Sentences::CsvNotDcs, {column, MessageText::Quoted(code)})};
         return tone;
     }
 
@@ -289,8 +283,8 @@ class LineReader {
             return 'N';
         const auto valid = [](QChar ch) { return ch == 'N' || ch == 'R'; };
         if (p.size() != 2 || !valid(p[0]) || !valid(p[1]))
-            throw LineError{QStringLiteral("DTCS polarity \"%1\" is not two of N and R")
-                                .arg(MessageText::Quoted(field("DtcsPolarity")))};
+            throw LineError{
+                Say(Sentences::CsvPolarity, {MessageText::Quoted(field("DtcsPolarity"))})};
         return p[side] == 'R' ? QChar('I') : QChar('N');
     }
 
@@ -313,8 +307,7 @@ class LineReader {
             const QStringList sides{"", "Tone", "DTCS"};
             if (arrow < 0 || !sides.contains(encode) || !sides.contains(decode) ||
                 (encode.isEmpty() && decode.isEmpty()))
-                throw LineError{QStringLiteral("cross mode \"%1\" is not known")
-                                    .arg(MessageText::Quoted(cross))};
+                throw LineError{Say(Sentences::CsvCrossMode, {MessageText::Quoted(cross)})};
             if (encode == "Tone")
                 c.encodeTone = ctcss("rToneFreq");
             else if (encode == "DTCS")
@@ -324,9 +317,7 @@ class LineReader {
             else if (decode == "DTCS")
                 c.decodeTone = dcs("RxDtcsCode", polarity(1));
         } else {
-            throw LineError{
-                QStringLiteral("tone mode \"%1\" is not empty, Tone, TSQL, DTCS or Cross")
-                    .arg(MessageText::Quoted(mode))};
+            throw LineError{Say(Sentences::CsvToneMode, {MessageText::Quoted(mode)})};
         }
     }
 
@@ -341,8 +332,7 @@ class LineReader {
         bool ok = false;
         const double watts = number(text, &ok);
         if (!ok)
-            throw LineError{QStringLiteral("power \"%1\" is not High, Low or a number of watts")
-                                .arg(MessageText::Quoted(field("Power")))};
+            throw LineError{Say(Sentences::CsvPower, {MessageText::Quoted(field("Power"))})};
         return watts > 1.0 ? Power::High : Power::Low;
     }
 
@@ -353,8 +343,7 @@ class LineReader {
             return YesNo::No;
         if (text.compare("Yes", Qt::CaseInsensitive) == 0)
             return YesNo::Yes;
-        throw LineError{
-            QStringLiteral("%1 \"%2\" is not Yes or No").arg(column, MessageText::Quoted(text))};
+        throw LineError{Say(Sentences::CsvNotYesNo, {column, MessageText::Quoted(text)})};
     }
 
     const QHash<QString, int>& m_columns;
@@ -455,8 +444,7 @@ Result<CodeplugCsv::Fit> CodeplugCsv::BandFor(const QByteArray& csv, const TMacL
         }
     }
     return Result<Fit>::Failure(
-        !reads.empty() ? QStringLiteral("no band of a model QX7 knows holds every channel of the list")
-                   : QStringLiteral("no line gives a channel"));
+        !reads.empty() ? Say(Sentences::CsvNoBand) : Say(Sentences::NoLineGivesChannel));
 }
 
 Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacType& model,
@@ -470,8 +458,7 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
     const size_t first = takeNotes(*rows, result.notes);
     if (first == rows->size())
         return Result<Parsed>::Failure(
-            QStringLiteral("it is empty; a channel list starts with a header line such as %1")
-                .arg(Columns().mid(0, 3).join(',')));
+            Say(Sentences::CsvEmpty, {Columns().mid(0, 3).join(',')}));
     // Column names are matched without regard to case; the first of a name counts.
     QHash<QString, int> columns;
     const QStringList& header = (*rows)[first].fields;
@@ -487,13 +474,13 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
     for (const QString& column : required)
         if (!columns.contains(column))
             return Result<Parsed>::Failure(
-                QStringLiteral("line %1: the header has no column \"%2\"; a channel list needs %3")
-                    .arg((*rows)[first].line)
-                    .arg(column, required.join(QLatin1String(" and "))));
+                Say(Sentences::CsvNoColumn,
+                    {QString::number((*rows)[first].line), column,
+                     placeFrom ? column : Say(Sentences::ColumnsLocationFrequency)}));
     if (placeFrom && (*placeFrom < 1 || *placeFrom > model.ChannelCount))
-        return Result<Parsed>::Failure(QStringLiteral("channel %1 is not one of 1 to %2")
-                                           .arg(*placeFrom)
-                                           .arg(model.ChannelCount));
+        return Result<Parsed>::Failure(Say(Sentences::CsvFirstChannel,
+                                           {QString::number(*placeFrom),
+                                            QString::number(model.ChannelCount)}));
 
     result.channels.assign(static_cast<size_t>(std::max(model.ChannelCount, 0)), std::nullopt);
     int next = placeFrom.value_or(1);
@@ -509,10 +496,9 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
                 const ChannelValues channel = reader.channel();
                 if (next > model.ChannelCount) {
                     result.invalid << Problem{row.line,
-                                              QStringLiteral("it would go to channel %1, beyond "
-                                                             "the last, %2")
-                                                  .arg(next++)
-                                                  .arg(model.ChannelCount),
+                                              Say(Sentences::CsvBeyond,
+                                                  {QString::number(next++),
+                                                   QString::number(model.ChannelCount)}),
                                               true};
                     continue;
                 }
@@ -528,15 +514,14 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
                 const ChannelValues channel = reader.channel();
                 if (n < 1 || n > model.ChannelCount) {
                     result.invalid << Problem{row.line,
-                                              QStringLiteral("it would go to channel %1, beyond "
-                                                             "the last, %2")
-                                                  .arg(n)
-                                                  .arg(model.ChannelCount),
+                                              Say(Sentences::CsvBeyond,
+                                                  {QString::number(n),
+                                                   QString::number(model.ChannelCount)}),
                                               true};
                     continue;
                 }
                 if (result.channels[static_cast<size_t>(n - 1)])
-                    throw LineError{QStringLiteral("location %1 is given twice").arg(location)};
+                    throw LineError{Say(Sentences::CsvTwice, {QString::number(location)})};
                 result.channels[static_cast<size_t>(n - 1)] = channel;
                 result.warnings << warnings;
                 continue;
@@ -544,7 +529,7 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
             try {
                 n = reader.location();
                 if (result.channels[static_cast<size_t>(n - 1)])
-                    throw LineError{QStringLiteral("location %1 is given twice").arg(n)};
+                    throw LineError{Say(Sentences::CsvTwice, {QString::number(n)})};
             } catch (const LineError&) {
                 // A channel whose number does not fit: placed in order, it would.
                 try {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvReader.h"
 
+#include "app/Sentences.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -64,7 +66,7 @@ Result<std::vector<CsvReader::Row>> CsvReader::Parse(const QString& text, QChar 
     }
     if (quoted)
         return Result<std::vector<Row>>::Failure(
-            QStringLiteral("line %1: a quoted field is not closed").arg(quoteLine));
+            Say(Sentences::CsvQuote, {QString::number(quoteLine)}));
     endRecord();
     return rows;
 }

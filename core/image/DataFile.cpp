@@ -7,6 +7,7 @@
 
 #include "app/MessageText.h"
 #include "app/SafeFile.h"
+#include "app/Sentences.h"
 
 #include <algorithm>
 
@@ -72,12 +73,11 @@ Result<DataFile::Contents> DataFile::Decode(const QByteArray& bytes, const QStri
                                             const TMacList& models, const TFrqList& bands) {
     const QString file = MessageText::Path(path);
     if (LooksLikeText(bytes))
-        return Result<Contents>::Failure(QStringLiteral("%1 is not a QX7 data file").arg(file),
+        return Result<Contents>::Failure(Say(Sentences::NotQx7File, {file}),
                                          NotDataFile);
     if (bytes.size() < kRecordSize)
         return Result<Contents>::Failure(
-            QStringLiteral("%1 is not a data file: it holds %2, less than its header.")
-                .arg(file, MessageText::Bytes(bytes.size())),
+            Say(Sentences::HeaderShort, {file, MessageText::Bytes(bytes.size())}),
             TooShort);
     Contents contents;
     contents.header = TBWriteRead::DecodeHeader(recordAt(bytes, 0));
@@ -85,18 +85,15 @@ Result<DataFile::Contents> DataFile::Decode(const QByteArray& bytes, const QStri
     const TMacType* model = models.FindByCode(code);
     if (!model)
         return Result<Contents>::Failure(
-            QStringLiteral("%1 is for model \"%2\", which QX7 does not know.")
-                .arg(file, MessageText::Quoted(code)),
+            Say(Sentences::UnknownFileModel, {file, MessageText::Quoted(code)}),
             UnknownModel);
     const MemoryMap map = MemoryMap::ForModel(*model);
     if (bytes.size() < map.FileSize())
         return Result<Contents>::Failure(
-            QStringLiteral("%1 is cut short: it holds %2, but a data file of model %3 has %4 "
-                           "(%5 records of 16 bytes); %6 are missing.")
-                .arg(file, MessageText::Bytes(bytes.size()), model->Code)
-                .arg(map.FileSize())
-                .arg(map.FileRecordCount())
-                .arg(MessageText::Bytes(map.FileSize() - bytes.size())),
+            Say(Sentences::CutShort,
+                {file, MessageText::Bytes(bytes.size()), model->Code,
+                 QString::number(map.FileSize()), QString::number(map.FileRecordCount()),
+                 MessageText::Bytes(map.FileSize() - bytes.size())}),
             TooShort);
     RecordDecoder decoder(*model, bands, models);
     for (const MapEntry& e : map.FileOrder()) {
@@ -126,7 +123,7 @@ Result<void> DataFile::Write(const QString& path, const Codeplug& codeplug, cons
         return SafeFile::Write(path, Encode(codeplug, bands, SaveTime()).bytes);
     } catch (const CodecError& e) {
         return Result<void>::Failure(
-            QStringLiteral("Cannot save %1: %2.").arg(MessageText::Path(path), e.message()));
+            Say(Sentences::CannotSave, {MessageText::Path(path), e.message()}));
     }
 }
 
@@ -143,17 +140,12 @@ std::optional<Result<QDateTime>> givenSaveTime() {
     const qint64 epoch = given.trimmed().toLongLong(&ok);
     if (!ok || epoch < 0 || epoch > kLastSecond)
         return Result<QDateTime>::Failure(
-            QStringLiteral("SOURCE_DATE_EPOCH \"%1\" is not a time to save (the seconds since "
-                           "1970-01-01 as a whole number, up to the year 9999): the time now is "
-                           "saved instead.")
-                .arg(MessageText::Quoted(QString::fromLocal8Bit(given))));
+            Say(Sentences::BadSaveTime, {MessageText::Quoted(QString::fromLocal8Bit(given))}));
     const QDateTime time = QDateTime::fromSecsSinceEpoch(epoch).toLocalTime();
     if (time.date().year() > 9999)
         return Result<QDateTime>::Failure(
-            QStringLiteral("SOURCE_DATE_EPOCH %1 names the year %2, after 9999: the time now is "
-                           "saved instead.")
-                .arg(epoch)
-                .arg(time.date().year()));
+            Say(Sentences::LateSaveTime,
+                {QString::number(epoch), QString::number(time.date().year())}));
     return time;
 }
 

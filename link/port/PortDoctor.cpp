@@ -1,12 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PortDoctor.h"
 
+#include "app/Sentences.h"
+
 namespace {
 
 const QString kSerialGroup = QStringLiteral("dialout");
 
-QString joinFixes(const QStringList& lines) {
-    return lines.join(QLatin1String("; "));
+/** Fixes that are alternatives, in one sentence. */
+QString joinFixes(const QStringList& fixes) {
+    QString joined = fixes.value(0);
+    for (qsizetype i = 1; i < fixes.size(); ++i)
+        joined = Say(Sentences::DocFixJoin, {joined, fixes[i]});
+    return joined;
+}
+
+/** The programs that hold a port: "a, b" or, for a fix, "a and b". */
+QString listed(const QStringList& holders, bool withAnd) {
+    if (!withAnd)
+        return holders.join(QLatin1String(", "));
+    QString joined = holders.value(0);
+    for (qsizetype i = 1; i < holders.size(); ++i)
+        joined = Say(Sentences::DocAnd, {joined, holders[i]});
+    return joined;
 }
 
 } // namespace
@@ -43,124 +59,85 @@ bool PortDoctor::brlttyPresent() const {
 }
 
 void PortDoctor::checkGroups(const std::vector<Port>& ports, std::vector<Finding>& findings) const {
+    using S = Sentences;
     const QString user = m_identity.user.isEmpty() ? QStringLiteral("$USER") : m_identity.user;
-    const auto join = [&](const QString& group) {
-        return QStringLiteral("sudo adduser %1 %2, then log out and in again").arg(user, group);
-    };
-    const QString orRule = QStringLiteral(
-        "or install QX7's package, whose udev rule gives the user at the seat the common cables");
+    const auto join = [&](const QString& group) { return Say(S::DocJoinGroup, {user, group}); };
+    const QString orRule = Say(S::DocOrRule);
     for (const Port& p : ports) {
         if (p.accessible)
             continue;
         const QString group = m_system.GroupOf(p.device);
-        const QString port = QStringLiteral("%1 (%2)").arg(p.name, p.device);
+        const QString port = Say(S::DocPortDevice, {p.name, p.device});
         if (m_identity.groups.contains(group)) {
             findings.push_back(
-                {QStringLiteral("%1 does not let its group \"%2\" read and write it.")
-                     .arg(port, group),
-                 QStringLiteral("sudo chmod g+rw %1").arg(p.device)});
+                {Say(S::DocGroupNoReadWrite, {port, group}), Say(S::DocChmod, {p.device})});
         } else if (m_system.MembersOf(group).contains(m_identity.user)) {
-            findings.push_back(
-                {QStringLiteral("You were added to the group \"%1\" that %2 belongs to, but this "
-                                "login does not carry it yet.")
-                     .arg(group, port),
-                 QStringLiteral("Log out and in again (or restart the computer).")});
+            findings.push_back({Say(S::DocAddedNotYet, {group, port}), Say(S::DocLogInAgain)});
         } else {
-            findings.push_back({QStringLiteral("You may not open %1: it belongs to the group "
-                                               "\"%2\", which you are not in.")
-                                    .arg(port, group),
-                                (udevRuleInstalled() ? join(group)
-                                                     : joinFixes({join(group), orRule})) +
-                                    u'.'});
+            findings.push_back({Say(S::DocNotInGroup, {port, group}),
+                                Say(S::DocSentence, {udevRuleInstalled()
+                                                         ? join(group)
+                                                         : joinFixes({join(group), orRule})})});
         }
     }
     // With no port to judge by: the group serial ports get, unless the rule gives them.
     if (ports.empty() && m_identity.uid != 0 && !m_identity.groups.contains(kSerialGroup) &&
         !udevRuleInstalled()) {
         if (m_system.MembersOf(kSerialGroup).contains(m_identity.user))
-            findings.push_back(
-                {QStringLiteral("You were added to the group \"dialout\" that serial ports belong "
-                                "to, but this login does not carry it yet."),
-                 QStringLiteral("Log out and in again (or restart the computer).")});
+            findings.push_back({Say(S::DocAddedDialoutNotYet), Say(S::DocLogInAgain)});
         else
-            findings.push_back(
-                {QStringLiteral("You are not in the group \"dialout\" that serial "
-                                "ports belong to: a cable plugged in will not open."),
-                 joinFixes({join(kSerialGroup), orRule}) + u'.'});
+            findings.push_back({Say(S::DocNotInDialout),
+                                Say(S::DocSentence, {joinFixes({join(kSerialGroup), orRule})})});
     }
 }
 
 std::vector<PortDoctor::Finding> PortDoctor::Diagnose() const {
+    using S = Sentences;
     std::vector<Finding> findings;
     const std::vector<Port> ports = Ports();
     const std::vector<UsbAdapter> orphans = m_system.CableChipsWithoutPort();
 
-    if (ports.empty()) {
-        if (orphans.empty()) {
-            findings.push_back(
-                {QStringLiteral("No USB serial port is seen by the system: the cable is not "
-                                "plugged in, or the kernel does not see its chip."),
-                 QStringLiteral("Plug the cable in, then run this again; lsusb should list it, "
-                                "and sudo dmesg | tail shows what the kernel made of it.")});
-        }
-    }
+    if (ports.empty() && orphans.empty())
+        findings.push_back({Say(S::DocNoPort), Say(S::DocPlugIn)});
     for (const UsbAdapter& chip : orphans)
-        findings.push_back(
-            {QStringLiteral("A programming cable's chip is plugged in, %1, but it has no serial "
-                            "port.")
-                 .arg(chip.Describe()),
-             brlttyPresent()
-                 ? QStringLiteral("brltty has most likely taken it (see below).")
-                 : QStringLiteral("Its driver did not take it: sudo dmesg | tail shows why "
-                                  "(a missing driver, or another program claiming it).")});
+        findings.push_back({Say(S::DocChipNoPort, {chip.Describe()}),
+                            brlttyPresent() ? Say(S::DocBrlttyTook) : Say(S::DocNoDriver)});
     if (brlttyPresent() && (ports.empty() || !orphans.empty()))
-        findings.push_back(
-            {QStringLiteral("The braille display daemon brltty is installed: it takes over USB "
-                            "serial adapters with CH340, CH341 and CP210x chips, and their port "
-                            "vanishes."),
-             QStringLiteral("If no braille display is used here: sudo apt remove brltty, then "
-                            "unplug the cable and plug it in again.")});
+        findings.push_back({Say(S::DocBrltty), Say(S::DocRemoveBrltty)});
     if (m_system.IsRunning(QStringLiteral("ModemManager")) && !udevRuleInstalled())
-        findings.push_back(
-            {QStringLiteral("ModemManager is running: it probes new serial ports and sends modem "
-                            "commands to them, which can hold the port and disturb the radio."),
-             QStringLiteral("Install QX7's package, whose udev rule tells it to leave "
-                            "programming cables alone; or stop it: sudo systemctl stop "
-                            "ModemManager (and sudo systemctl disable ModemManager to keep it "
-                            "off).")});
+        findings.push_back({Say(S::DocModemManager), Say(S::DocStopModemManager)});
     checkGroups(ports, findings);
     for (const Port& p : ports)
         if (!p.holders.isEmpty())
-            findings.push_back({QStringLiteral("%1 (%2) is in use by %3.")
-                                    .arg(p.name, p.device, p.holders.join(QLatin1String(", "))),
-                                QStringLiteral("Close %1, then try again.")
-                                    .arg(p.holders.join(QLatin1String(" and ")))});
+            findings.push_back({Say(S::DocInUse, {p.name, p.device, listed(p.holders, false)}),
+                                Say(S::DocCloseHolders, {listed(p.holders, true)})});
     return findings;
 }
 
 QString PortDoctor::Report() const {
+    using S = Sentences;
     QStringList lines;
     const std::vector<Port> ports = Ports();
-    lines << QStringLiteral("USB serial ports:");
+    lines << Say(S::DocPorts);
     if (ports.empty())
-        lines << QStringLiteral("  none");
+        lines << QStringLiteral("  ") + Say(S::DocNone);
     for (const Port& p : ports) {
         QString line = QStringLiteral("  %1  %2").arg(p.name, p.device);
         if (!p.adapter.isEmpty())
             line += QStringLiteral("  ") + p.adapter;
         if (!p.holders.isEmpty())
-            line += QStringLiteral("  in use by ") + p.holders.join(QLatin1String(", "));
+            line += QStringLiteral("  ") + Say(S::DocInUseBy, {listed(p.holders, false)});
         if (!p.accessible)
-            line += QStringLiteral("  permission denied");
+            line += QStringLiteral("  ") + Say(S::DocDenied);
         lines << line;
     }
     const std::vector<Finding> findings = Diagnose();
     if (findings.empty()) {
-        lines << QStringLiteral("No problem found.");
+        lines << Say(S::DocNoProblem);
     } else {
-        lines << QStringLiteral("Problems:");
+        lines << Say(S::DocProblems);
         for (const Finding& f : findings)
-            lines << QStringLiteral("- %1\n  Fix: %2").arg(f.problem, f.fix);
+            lines << QStringLiteral("- ") + f.problem << QStringLiteral("  ") + Say(S::DocFix, {f.fix});
     }
     return lines.join(u'\n') + u'\n';
 }

@@ -6,48 +6,48 @@ namespace {
 /** The most differences a sentence lists; the rest are counted. */
 constexpr int kListed = 12;
 
-QString stepWord(RadioResult::Step step) {
+WorkflowTexts::Key stepWord(RadioResult::Step step) {
     switch (step) {
     case RadioResult::Step::Backup:
-        return QStringLiteral("the backup");
+        return WorkflowTexts::WordBackup;
     case RadioResult::Step::Write:
-        return QStringLiteral("the write");
+        return WorkflowTexts::WordWrite;
     case RadioResult::Step::Verify:
-        return QStringLiteral("the verify");
+        return WorkflowTexts::WordVerify;
     }
-    return {};
+    return WorkflowTexts::WordWrite;
 }
 
 } // namespace
 
-QString RadioResult::LogWord() const {
+QString RadioResult::Word(const WorkflowTexts& texts) const {
+    using T = WorkflowTexts;
     switch (kind) {
     case Kind::Verified:
-        return QStringLiteral("verified");
+        return texts[T::ResultVerified];
     case Kind::Written:
-        return QStringLiteral("written");
+        return texts[T::ResultWritten];
     case Kind::Differs:
         return differences.size() == 1
-                   ? QStringLiteral("differs: 1 field")
-                   : QStringLiteral("differs: %1 fields").arg(differences.size());
+                   ? texts[T::ResultDiffers1]
+                   : texts.Fill(T::ResultDiffers, {QString::number(differences.size())});
     case Kind::NotVerified:
-        return QStringLiteral("not verified");
+        return texts[T::ResultNotVerified];
     case Kind::BackupFailed:
-        return QStringLiteral("failed: the backup");
+        return texts[T::ResultBackupFailed];
     case Kind::BackupNotKept:
-        return QStringLiteral("failed: the backup could not be kept");
+        return texts[T::ResultBackupNotKept];
     case Kind::WriteFailed:
-        return partial ? QStringLiteral("failed: the write left part in the radio")
-                       : QStringLiteral("failed: the write");
+        return partial ? texts[T::ResultWritePartial] : texts[T::ResultWriteFailed];
     case Kind::Interrupted:
-        return partial ? QStringLiteral("stopped: the write left part in the radio")
-                       : QStringLiteral("stopped: %1").arg(stepWord(step));
+        return partial ? texts[T::ResultStoppedPartial]
+                       : texts.Fill(T::ResultStopped, {texts[stepWord(step)]});
     case Kind::NoAnswer:
-        return QStringLiteral("failed: no answer");
+        return texts[T::ResultNoAnswer];
     case Kind::OtherModel:
-        return QStringLiteral("failed: another model");
+        return texts[T::ResultOtherModel];
     case Kind::PortFailed:
-        return QStringLiteral("failed: the port");
+        return texts[T::ResultPort];
     }
     return {};
 }

@@ -47,8 +47,11 @@ struct RadioResult {
 
     /** Whether the radio holds the new codeplug as far as anyone can tell. */
     bool Written() const { return kind == Kind::Verified || kind == Kind::Written; }
-    /** The log's result column, in English: "verified", "differs: 2 fields", "failed: ...". */
-    QString LogWord() const;
+    /**
+     * The result in a word or two, in the texts' language: "verified",
+     * "differs: 2 fields", "failed: ..."; the log keeps the built-in English.
+     */
+    QString Word(const WorkflowTexts& texts) const;
     /** What the programs say of it: the whole sentence, with the port it is on. */
     QString Sentence(const WorkflowTexts& texts, const QString& port) const;
     /** The short form for a row's count: what the log keeps, in the texts' language. */

@@ -2,6 +2,7 @@
 #include "WorkflowTexts.h"
 
 #include "app/IniFile.h"
+#include "app/MessageText.h"
 
 namespace {
 
@@ -35,7 +36,24 @@ constexpr Entry kEntries[] = {
     {K::PortFailed, "PortFailed", "The radio was not written: %2"},
     {K::StopQuestion, "StopQuestion", "Stop the write? The radio may then hold part of the new codeplug."},
     {K::RowCount, "RowCount", "%1 written, %2 failed, %3 in all."},
-    {K::RowLast, "RowLast", "Last: %1"},
+    {K::RowRadio, "RowRadio", "radio %1: %2."},
+    {K::ResultVerified, "ResultVerified", "verified"},
+    {K::ResultWritten, "ResultWritten", "written"},
+    {K::ResultDiffers1, "ResultDiffers1", "differs: 1 field"},
+    {K::ResultDiffers, "ResultDiffers", "differs: %1 fields"},
+    {K::ResultNotVerified, "ResultNotVerified", "not verified"},
+    {K::ResultBackupFailed, "ResultBackupFailed", "failed: the backup"},
+    {K::ResultBackupNotKept, "ResultBackupNotKept", "failed: the backup could not be kept"},
+    {K::ResultWritePartial, "ResultWritePartial", "failed: the write left part in the radio"},
+    {K::ResultWriteFailed, "ResultWriteFailed", "failed: the write"},
+    {K::ResultStoppedPartial, "ResultStoppedPartial", "stopped: the write left part in the radio"},
+    {K::ResultStopped, "ResultStopped", "stopped: %1"},
+    {K::ResultNoAnswer, "ResultNoAnswer", "failed: no answer"},
+    {K::ResultOtherModel, "ResultOtherModel", "failed: another model"},
+    {K::ResultPort, "ResultPort", "failed: the port"},
+    {K::WordBackup, "WordBackup", "the backup"},
+    {K::WordWrite, "WordWrite", "the write"},
+    {K::WordVerify, "WordVerify", "the verify"},
     {K::WaitingForRadio, "WaitingForRadio", "Waiting for a radio on %1."},
     {K::TakeRadioOff, "TakeRadioOff", "Take the radio off the cable and connect the next one."},
     {K::NextRadio, "NextRadio", "Connect the next radio and press Enter (q and Enter to stop)."},
@@ -105,18 +123,5 @@ const char* WorkflowTexts::NameOf(Key key) {
 }
 
 QString WorkflowTexts::Fill(Key key, const QStringList& args) const {
-    const QString& text = (*this)[key];
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'%' && i + 1 < text.size() && text[i + 1].isDigit() && text[i + 1] != u'0') {
-            const int n = text[i + 1].digitValue();
-            out += args.value(n - 1);
-            ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return MessageText::Fill((*this)[key], args);
 }

@@ -287,7 +287,7 @@ bool WriteWorkflow::record(const RadioResult& result) {
         radio.identity = result.identity;
         radio.modelCode = RadioSession::ModelCodeOf(result.identity);
         radio.backup = result.backupFile;
-        radio.result = result.LogWord();
+        radio.result = result.Word(WorkflowTexts()); // the log stays in English
         if (const Result<void> logged = ProgrammedLog::Append(m_job.logFile, radio); !logged) {
             m_outputTrouble = m_job.texts.Fill(T::LogFailed, {m_job.shownPort, logged.error()});
             ok = false;

@@ -247,7 +247,7 @@ TEST_P(FaultAtEachStep, EndsTheRadioAsItShould) {
     }
     const QStringList log = logLines();
     ASSERT_EQ(log.size(), 2);
-    EXPECT_TRUE(log[1].endsWith("," + r.LogWord())) << log[1].toStdString();
+    EXPECT_TRUE(log[1].endsWith("," + r.Word(WorkflowTexts()))) << log[1].toStdString();
     EXPECT_EQ(log[1].section(',', 4, 4), r.backupFile);
 }
 
@@ -474,7 +474,7 @@ TEST_F(WorkflowTest, AStopAtEachStepIsLoggedAndTracedFirst) {
         QObject::connect(&workflow, &WriteWorkflow::radioEnded, [&](const RadioResult& r) {
             got.push_back(r);
             // Before anyone hears of it, the log and the trace have it.
-            EXPECT_TRUE(QString::fromUtf8(ReadFileBytes(j.logFile)).contains(r.LogWord()));
+            EXPECT_TRUE(QString::fromUtf8(ReadFileBytes(j.logFile)).contains(r.Word(WorkflowTexts())));
             const QByteArray trace = ReadFileBytes(j.traceFile);
             EXPECT_EQ(trace.contains("end       cancelled"), c.when == When::StepStarts);
         });

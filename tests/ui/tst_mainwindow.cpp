@@ -455,7 +455,7 @@ class MainWindowTest : public QObject {
         QTest::keyClicks(editor, "455");
         QTest::keyClick(editor, Qt::Key_Return);
         QX7_TRY_COMPARE(w.Store().CellText(2, Col::ColRx), QString("455.00000"));
-        const QString name = p.ctx->texts().Channel + " 2 RX Frequency";
+        const QString name = QStringLiteral("Channel 2 RX Frequency");
         QX7_TRY_COMPARE(undo->text(), "&Undo " + name);
         QCOMPARE(w.windowTitle(), QString("QX7*"));
 

@@ -446,7 +446,7 @@ class RadioDialogsTest : public QObject {
         });
         QCOMPARE(asked, 2);
         const QString question = p.question(mismatch);
-        QVERIFY2(question.contains(p.ctx->texts().Channel + " 3 RX Frequency: 438.50000 -> 438.5"),
+        QVERIFY2(question.contains(QStringLiteral("Channel 3 RX Frequency: 438.50000 -> 438.5")),
                  qPrintable(question));
         QVERIFY(question.endsWith("Write it again?"));
         QVERIFY(!p.asked("The radio on COM101 was written and verified."));
@@ -545,7 +545,7 @@ class RadioDialogsTest : public QObject {
         QVERIFY(p.window->Document().OpenDataFile(files.file("radio.dat")));
         ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 3, Col::ColRx,
                                        "462.6");
-        const QString line = p.ctx->texts().Channel + " 3 RX Frequency: 462.60000 -> 462.56250";
+        const QString line = QStringLiteral("Channel 3 RX Frequency: 462.60000 -> 462.56250");
         QStringList fromFile, fromRadio;
         QString result;
         p.dialogs.opens.enqueue(files.file("radio.dat"));

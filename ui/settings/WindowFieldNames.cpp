@@ -22,7 +22,7 @@ QString fieldName(QString caption) {
 } // namespace
 
 FieldNames WindowFieldNames(AppContext& ctx, const ChannelStore& store,
-                            const PrintData::Sources& sources, const QString& empty) {
+                            const PrintData::Sources& sources, const WindowWords& words) {
     FieldNames names = FieldNames::English();
     names.model = fieldName(sources.modelCaption);
     names.band = fieldName(sources.bandCaption);
@@ -42,10 +42,10 @@ FieldNames WindowFieldNames(AppContext& ctx, const ChannelStore& store,
             names.settings.push_back({settings.Caption(s.label),
                                       settings.Items(s.control, static_cast<int>(s.items.size()))});
     }
-    names.on = ctx.texts().Open;
-    names.off = ctx.texts().Close;
-    names.channel = ctx.texts().Channel;
+    names.on = words.on;
+    names.off = words.off;
+    names.channel = words.channel;
     names.message = TfEmbeddedMessage(ctx).windowTitle();
-    names.empty = empty;
+    names.empty = words.empty;
     return names;
 }

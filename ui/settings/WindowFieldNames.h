@@ -12,8 +12,16 @@ class ChannelStore;
  * windows show them now, in the language in use: the main window's model and
  * band captions and the channel table's column titles (as the printout takes
  * them), the table's None text and lists, the captions and lists of a
- * Function Setting dialog prepared but never shown, and the on/off words.
- * empty stands for a value that is not there.
+ * Function Setting dialog prepared but never shown, and the main window's
+ * words.
  */
+struct WindowWords {
+    /** What stands for a value that is not there. */
+    QString empty;
+    /** The word before a channel's number. */
+    QString channel;
+    QString on;
+    QString off;
+};
 FieldNames WindowFieldNames(AppContext& ctx, const ChannelStore& store,
-                            const PrintData::Sources& sources, const QString& empty);
+                            const PrintData::Sources& sources, const WindowWords& words);

@@ -249,6 +249,8 @@ void TfMainFrm::buildTopArea() {
     // The captions of Undo and Redo with the name of their step.
     DialogParts::HiddenTexts(
         this, {{"lUndo", "&Undo %1"}, {"lRedo", "&Redo %1"}, {"lMoveRows", "Move Channels"}});
+    // The words of the windows' language that name a channel and a switch's state.
+    DialogParts::HiddenTexts(this, {{"lChannel", "Channel"}, {"lOn", "On"}, {"lOff", "Off"}});
     for (QWidget* w : std::initializer_list<QWidget*>{m_lMode, m_stModel, label4, m_stFreq, m_lCom})
         displayRow->addWidget(w);
     displayRow->addStretch();
@@ -546,7 +548,8 @@ QString TfMainFrm::cellName(int row, int col) const {
         m_chInfo->Model()->headerData(col - 1, Qt::Horizontal, Qt::DisplayRole).toString();
     if (row == 0)
         return column; // a value set in several rows at once
-    return QStringLiteral("%1 %2 %3").arg(m_ctx.texts().Channel).arg(row).arg(column);
+    // In the windows' language, as the menu that shows it.
+    return QStringLiteral("%1 %2 %3").arg(DialogParts::HiddenText(this, "lChannel")).arg(row).arg(column);
 }
 
 void TfMainFrm::rowMenu(const QPoint& pos) {
@@ -614,7 +617,10 @@ void TfMainFrm::PreparePrintData() {
 }
 
 FieldNames TfMainFrm::FieldNamesShown() {
-    return WindowFieldNames(m_ctx, m_store, printSources(), findChild<QLabel*>("lEmpty")->text());
+    return WindowFieldNames(m_ctx, m_store, printSources(),
+                            {DialogParts::HiddenText(this, "lEmpty"),
+                             DialogParts::HiddenText(this, "lChannel"),
+                             DialogParts::HiddenText(this, "lOn"), DialogParts::HiddenText(this, "lOff")});
 }
 
 void TfMainFrm::readFromRadio() {

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Sentences.h"
+
+#include "IniFile.h"
+#include "MessageText.h"
+
+namespace {
+
+struct Entry {
+    Sentences::Key key;
+    const char* name;
+    const char* english;
+};
+
+using K = Sentences;
+
+// clang-format off
+constexpr Entry kEntries[] = {
+    // BEGIN ENTRIES
+    {K::KindNoFile, "KindNoFile", "something that is no file"},
+    {K::KindFolder, "KindFolder", "a folder"},
+    {K::KindFifo, "KindFifo", "a FIFO"},
+    {K::KindCharDevice, "KindCharDevice", "a character device"},
+    {K::KindBlockDevice, "KindBlockDevice", "a block device"},
+    {K::KindSocket, "KindSocket", "a socket"},
+    {K::SizeByte, "SizeByte", "1 byte"},
+    {K::SizeBytes, "SizeBytes", "%1 bytes"},
+    {K::SizeMegabytes, "SizeMegabytes", "%1 MB"},
+    {K::LinkLoop, "LinkLoop", "its links name one another and no file; choose a file name"},
+    {K::NotAFile, "NotAFile", "it is %1, not a file; choose a file name"},
+    {K::NoFolder, "NoFolder", "the folder %1 does not exist"},
+    {K::FolderReadOnly, "FolderReadOnly", "the folder %1 cannot be written"},
+    {K::NameTaken, "NameTaken", "a file of that name is there"},
+    {K::NoSuchFile, "NoSuchFile", "it does not exist"},
+    {K::NoReadPermission, "NoReadPermission", "you may not read it"},
+    {K::CannotWrite, "CannotWrite", "Cannot write %1: %2."},
+    {K::CannotOpen, "CannotOpen", "Cannot open %1: %2."},
+    {K::CannotRead, "CannotRead", "Cannot read %1: %2."},
+    {K::ReadFolder, "ReadFolder", "Cannot read %1: it is a folder, not a file."},
+    {K::TooLarge, "TooLarge", "Cannot read %1: it holds more than %2, far more than any codeplug."},
+    {K::CannotSave, "CannotSave", "Cannot save %1: %2."},
+    {K::CannotExport, "CannotExport", "Cannot export %1: %2."},
+    {K::SettingsUnwritable, "SettingsUnwritable", "Unable to write to %1"},
+    {K::NameNotUtf8, "NameNotUtf8", "%1: the name \"%2\" is not UTF-8 text, so the file it names could not be kept apart from others; rename the file or give a UTF-8 name."},
+    {K::NotQx7File, "NotQx7File", "%1 is not a QX7 data file"},
+    {K::HeaderShort, "HeaderShort", "%1 is not a data file: it holds %2, less than its header."},
+    {K::UnknownFileModel, "UnknownFileModel", "%1 is for model \"%2\", which QX7 does not know."},
+    {K::CutShort, "CutShort", "%1 is cut short: it holds %2, but a data file of model %3 has %4 (%5 records of 16 bytes); %6 are missing."},
+    {K::BadSaveTime, "BadSaveTime", "SOURCE_DATE_EPOCH \"%1\" is not a time to save (the seconds since 1970-01-01 as a whole number, up to the year 9999): the time now is saved instead."},
+    {K::LateSaveTime, "LateSaveTime", "SOURCE_DATE_EPOCH %1 names the year %2, after 9999: the time now is saved instead."},
+    {K::ActImport, "ActImport", "import %1"},
+    {K::ActPaste, "ActPaste", "paste the clipboard"},
+    {K::SourceClipboard, "SourceClipboard", "the clipboard"},
+    {K::CannotDo, "CannotDo", "Cannot %1: %2."},
+    {K::NoLineGivesChannel, "NoLineGivesChannel", "no line gives a channel"},
+    {K::LinesGiveNoChannel1, "LinesGiveNoChannel1", "Cannot %1: 1 line gives no channel; nothing was imported."},
+    {K::LinesGiveNoChannel, "LinesGiveNoChannel", "Cannot %1: %2 lines give no channel; nothing was imported."},
+    {K::LineSkipped, "LineSkipped", "%1: skipped %2."},
+    {K::LineRefused, "LineRefused", "%1: %2."},
+    {K::LineListed, "LineListed", "%1: %2"},
+    {K::BeyondLeftOut1, "BeyondLeftOut1", "%1: 1 line beyond channel %2 left out."},
+    {K::BeyondLeftOut, "BeyondLeftOut", "%1: %2 lines beyond channel %3 left out."},
+    {K::CannotCopy, "CannotCopy", "Cannot copy %1."},
+    {K::CsvLine, "CsvLine", "line %1: %2"},
+    {K::CsvLocationOutside, "CsvLocationOutside", "location \"%1\" is outside 1 to %2"},
+    {K::CsvDuplex, "CsvDuplex", "duplex \"%1\" is not empty, +, -, split or off"},
+    {K::CsvMode, "CsvMode", "mode \"%1\" is not FM or NFM"},
+    {K::CsvOutsideLimits, "CsvOutsideLimits", "%1 %2 MHz is outside the model's limits %3 to %4 MHz"},
+    {K::CsvRaster, "CsvRaster", "line %1: %2 %3 moved down onto the channel raster: %4"},
+    {K::CsvPolarity, "CsvPolarity", "DTCS polarity \"%1\" is not two of N and R"},
+    {K::CsvCrossMode, "CsvCrossMode", "cross mode \"%1\" is not known"},
+    {K::CsvToneMode, "CsvToneMode", "tone mode \"%1\" is not empty, Tone, TSQL, DTCS or Cross"},
+    {K::CsvPower, "CsvPower", "power \"%1\" is not High, Low or a number of watts"},
+    {K::CsvNoBand, "CsvNoBand", "no band of a model QX7 knows holds every channel of the list"},
+    {K::CsvEmpty, "CsvEmpty", "it is empty; a channel list starts with a header line such as %1"},
+    {K::CsvNoColumn, "CsvNoColumn", "line %1: the header has no column \"%2\"; a channel list needs %3"},
+    {K::CsvFirstChannel, "CsvFirstChannel", "channel %1 is not one of 1 to %2"},
+    {K::CsvBeyond, "CsvBeyond", "it would go to channel %1, beyond the last, %2"},
+    {K::CsvTwice, "CsvTwice", "location %1 is given twice"},
+    {K::CsvQuote, "CsvQuote", "line %1: a quoted field is not closed"},
+    {K::PlanUnknownBand, "PlanUnknownBand", "Cannot use the channel plan \"%1\": it is for model %2, band \"%3\", which QX7 does not know."},
+    {K::PlanFaulty, "PlanFaulty", "Cannot use the channel plan \"%1\": %2."},
+    {K::PlanNoChannel, "PlanNoChannel", "it gives no channel"},
+    {K::PlanMissingNone, "PlanMissingNone", "there is no channel plan \"%1\": no plans are in %2"},
+    {K::PlanMissing, "PlanMissing", "there is no channel plan \"%1\"; the plans are %2"},
+    {K::CsvNotMhz, "CsvNotMhz", "%1 \"%2\" is not a number of MHz"},
+    {K::CsvNotCtcss, "CsvNotCtcss", "%1 \"%2\" is not a CTCSS tone from 30.0 to 290.0 Hz"},
+    {K::CsvNotDcs, "CsvNotDcs", "%1 \"%2\" is not an octal DCS code"},
+    {K::CsvNotYesNo, "CsvNotYesNo", "%1 \"%2\" is not Yes or No"},
+    {K::WordFrequency, "WordFrequency", "frequency"},
+    {K::WordRxFrequency, "WordRxFrequency", "RX frequency"},
+    {K::WordTxFrequency, "WordTxFrequency", "TX frequency"},
+    {K::WordOffset, "WordOffset", "offset"},
+    {K::ColumnsLocationFrequency, "ColumnsLocationFrequency", "Location and Frequency"},
+    {K::DocPorts, "DocPorts", "USB serial ports:"},
+    {K::DocNone, "DocNone", "none"},
+    {K::DocInUseBy, "DocInUseBy", "in use by %1"},
+    {K::DocDenied, "DocDenied", "permission denied"},
+    {K::DocNoProblem, "DocNoProblem", "No problem found."},
+    {K::DocProblems, "DocProblems", "Problems:"},
+    {K::DocFix, "DocFix", "Fix: %1"},
+    {K::DocSentence, "DocSentence", "%1."},
+    {K::DocFixJoin, "DocFixJoin", "%1; %2"},
+    {K::DocAnd, "DocAnd", "%1 and %2"},
+    {K::DocPortDevice, "DocPortDevice", "%1 (%2)"},
+    {K::DocJoinGroup, "DocJoinGroup", "sudo adduser %1 %2, then log out and in again"},
+    {K::DocOrRule, "DocOrRule", "or install QX7's package, whose udev rule gives the user at the seat the common cables"},
+    {K::DocGroupNoReadWrite, "DocGroupNoReadWrite", "%1 does not let its group \"%2\" read and write it."},
+    {K::DocChmod, "DocChmod", "sudo chmod g+rw %1"},
+    {K::DocAddedNotYet, "DocAddedNotYet", "You were added to the group \"%1\" that %2 belongs to, but this login does not carry it yet."},
+    {K::DocLogInAgain, "DocLogInAgain", "Log out and in again (or restart the computer)."},
+    {K::DocNotInGroup, "DocNotInGroup", "You may not open %1: it belongs to the group \"%2\", which you are not in."},
+    {K::DocAddedDialoutNotYet, "DocAddedDialoutNotYet", "You were added to the group \"dialout\" that serial ports belong to, but this login does not carry it yet."},
+    {K::DocNotInDialout, "DocNotInDialout", "You are not in the group \"dialout\" that serial ports belong to: a cable plugged in will not open."},
+    {K::DocNoPort, "DocNoPort", "No USB serial port is seen by the system: the cable is not plugged in, or the kernel does not see its chip."},
+    {K::DocPlugIn, "DocPlugIn", "Plug the cable in, then run this again; lsusb should list it, and sudo dmesg | tail shows what the kernel made of it."},
+    {K::DocChipNoPort, "DocChipNoPort", "A programming cable's chip is plugged in, %1, but it has no serial port."},
+    {K::DocBrlttyTook, "DocBrlttyTook", "brltty has most likely taken it (see below)."},
+    {K::DocNoDriver, "DocNoDriver", "Its driver did not take it: sudo dmesg | tail shows why (a missing driver, or another program claiming it)."},
+    {K::DocBrltty, "DocBrltty", "The braille display daemon brltty is installed: it takes over USB serial adapters with CH340, CH341 and CP210x chips, and their port vanishes."},
+    {K::DocRemoveBrltty, "DocRemoveBrltty", "If no braille display is used here: sudo apt remove brltty, then unplug the cable and plug it in again."},
+    {K::DocModemManager, "DocModemManager", "ModemManager is running: it probes new serial ports and sends modem commands to them, which can hold the port and disturb the radio."},
+    {K::DocStopModemManager, "DocStopModemManager", "Install QX7's package, whose udev rule tells it to leave programming cables alone; or stop it: sudo systemctl stop ModemManager (and sudo systemctl disable ModemManager to keep it off)."},
+    {K::DocInUse, "DocInUse", "%1 (%2) is in use by %3."},
+    {K::DocCloseHolders, "DocCloseHolders", "Close %1, then try again."},
+    // END ENTRIES
+};
+// clang-format on
+
+static_assert(std::size(kEntries) == Sentences::kKeyCount, "every key has its sentence");
+
+Sentences& messages() {
+    static Sentences sentences;
+    return sentences;
+}
+
+} // namespace
+
+Sentences::Sentences() {
+    for (const Entry& e : kEntries)
+        m_texts[static_cast<size_t>(e.key)] = QString::fromUtf8(e.english);
+}
+
+Sentences Sentences::Load(const QString& appDir, const QString& languageName) {
+    Sentences sentences;
+    if (languageName.isEmpty())
+        return sentences;
+    const IniFile ini(appDir + languageName + QStringLiteral(".Ini"));
+    for (const Entry& e : kEntries) {
+        QString& text = sentences.m_texts[static_cast<size_t>(e.key)];
+        text = ini.value(QStringLiteral("Sentences"), QString::fromLatin1(e.name), text);
+    }
+    return sentences;
+}
+
+const char* Sentences::NameOf(Key key) {
+    for (const Entry& e : kEntries)
+        if (e.key == key)
+            return e.name;
+    return "";
+}
+
+QString Sentences::Fill(Key key, const QStringList& args) const {
+    return MessageText::Fill((*this)[key], args);
+}
+
+const Sentences& Sentences::Messages() {
+    return messages();
+}
+
+void Sentences::UseForMessages(const Sentences& sentences) {
+    messages() = sentences;
+}
+
+QString Say(Sentences::Key key, const QStringList& args) {
+    return Sentences::Messages().Fill(key, args);
+}
