@@ -16,12 +16,13 @@ namespace ChannelPlans {
 
 namespace {
 
-std::optional<ChannelPlan> readPlan(const QString& file) {
+std::optional<ChannelPlan> readPlan(const QString& file, const QString& language) {
     const Result<QByteArray> bytes = SafeFile::Read(file, SafeFile::kTextLimit);
     if (!bytes)
         return std::nullopt;
     ChannelPlan plan;
     plan.file = file;
+    QString about; // in the language asked for
     // "# key: value" before the header.
     for (const QString& note : CodeplugCsv::Notes(*bytes)) {
         const qsizetype colon = note.indexOf(u':');
@@ -37,7 +38,11 @@ std::optional<ChannelPlan> readPlan(const QString& file) {
             plan.band = value;
         else if (key == QLatin1String("about"))
             plan.about = value;
+        else if (!language.isEmpty() && key == QLatin1String("about.") + language.toLower())
+            about = value;
     }
+    if (!about.isEmpty())
+        plan.about = about;
     if (plan.name.isEmpty())
         plan.name = QFileInfo(file).completeBaseName();
     if (plan.modelCode.isEmpty() || plan.band.isEmpty())
@@ -51,11 +56,11 @@ QString Folder(const QString& appDir) {
     return QDir(appDir).filePath(QStringLiteral("plans"));
 }
 
-std::vector<ChannelPlan> List(const QString& folder) {
+std::vector<ChannelPlan> List(const QString& folder, const QString& language) {
     std::vector<ChannelPlan> plans;
     const QDir dir(folder);
     for (const QString& file : dir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name))
-        if (auto plan = readPlan(dir.filePath(file)))
+        if (auto plan = readPlan(dir.filePath(file), language))
             plans.push_back(*plan);
     std::sort(plans.begin(), plans.end(), [](const ChannelPlan& a, const ChannelPlan& b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;

@@ -16,7 +16,10 @@ struct ChannelPlan {
     QString name;
     QString modelCode;
     QString band;
-    /** Where the plan applies, and that the user must check the local rules. */
+    /**
+     * Where the plan applies, and that the user must check the local rules:
+     * "# about.LANGUAGE:" in the language asked for, else "# about:".
+     */
     QString about;
     QString file;
 };
@@ -26,8 +29,11 @@ namespace ChannelPlans {
 
 /** The plans folder of an application directory. */
 QString Folder(const QString& appDir);
-/** The plans of a folder, by name; a file that names no model or band is left out. */
-std::vector<ChannelPlan> List(const QString& folder);
+/**
+ * The plans of a folder, by name, described in language (a language file's
+ * name) where a plan has it; a file that names no model or band is left out.
+ */
+std::vector<ChannelPlan> List(const QString& folder, const QString& language = {});
 /** The plan of this name, in any case; a failure names what there is. */
 Result<ChannelPlan> Find(const QString& folder, const QString& name);
 

@@ -123,6 +123,7 @@ constexpr Entry kEntries[] = {
     {K::DocStopModemManager, "DocStopModemManager", "Install QX7's package, whose udev rule tells it to leave programming cables alone; or stop it: sudo systemctl stop ModemManager (and sudo systemctl disable ModemManager to keep it off)."},
     {K::DocInUse, "DocInUse", "%1 (%2) is in use by %3."},
     {K::DocCloseHolders, "DocCloseHolders", "Close %1, then try again."},
+    {K::CannotWriteRadio, "CannotWriteRadio", "Cannot write: %1."},
     // END ENTRIES
 };
 // clang-format on

@@ -134,6 +134,7 @@ class Sentences {
         DocStopModemManager,
         DocInUse,
         DocCloseHolders,
+        CannotWriteRadio,
         // END KEYS
         kKeyCount
     };

@@ -33,6 +33,26 @@ TEST_F(ChannelPlansTest, EveryShippedPlanFitsItsModel) {
     }
 }
 
+// Each plan says where it applies in every language the programs speak, with
+// the reminder to check the local rules; a language it is not described in
+// gets the English.
+TEST_F(ChannelPlansTest, EveryPlanIsDescribedInEachLanguage) {
+    const QString folder = QStringLiteral(QX7_PLANS_DIR);
+    const std::vector<ChannelPlan> english = ChannelPlans::List(folder);
+    const std::vector<ChannelPlan> chinese = ChannelPlans::List(folder, "Chinese");
+    const std::vector<ChannelPlan> other = ChannelPlans::List(folder, "Klingon");
+    ASSERT_EQ(chinese.size(), english.size());
+    ASSERT_EQ(other.size(), english.size());
+    for (size_t i = 0; i < english.size(); ++i) {
+        SCOPED_TRACE(english[i].name.toStdString());
+        EXPECT_EQ(chinese[i].name, english[i].name);
+        EXPECT_TRUE(chinese[i].about.contains(QStringLiteral("发射前请确认使用地的无线电规定")))
+            << chinese[i].about.toStdString();
+        EXPECT_FALSE(chinese[i].about.contains("Check the rules"));
+        EXPECT_EQ(other[i].about, english[i].about);
+    }
+}
+
 // New From Plan: the plan's model, band and channels, unsaved, and the history
 // starts there; a plan for an unknown model changes nothing.
 TEST_F(ChannelPlansTest, NewFromPlanMakesAnUnsavedCodeplug) {

@@ -3,12 +3,19 @@
 #include "Tags.h"
 #include "MessageBoxPrompter.h"
 #include "UiFixture.h"
+#include "app/IniFile.h"
+#include "app/Sentences.h"
+#include "workflow/WorkflowTexts.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -16,6 +23,57 @@
 #include <QRadioButton>
 #include <QStringEncoder>
 #include <QTest>
+
+namespace {
+
+/**
+ * Whether a text holds an English sentence: two words of letters in a row,
+ * outside the commands a user types (sudo ...) and the places of arguments.
+ */
+bool holdsEnglish(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("sudo [^，。；）\\n]*|%\\d")));
+    return text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}[ -]+[A-Za-z]{2,}")));
+}
+
+bool holdsChinese(const QString& text) {
+    return text.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]")));
+}
+
+/** Every text a window shows: its title, captions, list entries, menus and column headers. */
+QStringList textsOf(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (auto* w : window->findChildren<QLabel*>())
+        texts << w->text();
+    for (auto* w : window->findChildren<QAbstractButton*>())
+        texts << w->text();
+    for (auto* w : window->findChildren<QGroupBox*>())
+        texts << w->title();
+    for (auto* w : window->findChildren<QComboBox*>())
+        for (int i = 0; i < w->count() && w->objectName() != "cbLanguage"; ++i) // their own names
+            texts << w->itemText(i);
+    for (auto* w : window->findChildren<QTabWidget*>())
+        for (int i = 0; i < w->count(); ++i)
+            texts << w->tabText(i);
+    for (auto* w : window->findChildren<QAction*>())
+        texts << w->text();
+    for (auto* w : window->findChildren<QHeaderView*>())
+        if (w->model() && w->isVisible())
+            for (int i = 0; i < w->count(); ++i)
+                texts << w->model()->headerData(i, w->orientation()).toString();
+    return texts;
+}
+
+/** The texts of a language that the check found in the other language, with where. */
+QStringList foreign(const QString& where, const QStringList& texts, const QString& language) {
+    QStringList found;
+    for (const QString& t : texts)
+        if (!t.startsWith(u'/') && // a path is the user's
+            (language == "Chinese" ? holdsEnglish(t) : holdsChinese(t)))
+            found << where + ": " + t.left(80);
+    return found;
+}
+
+} // namespace
 
 class TranslationTest : public QObject {
     Q_OBJECT
@@ -136,6 +194,66 @@ class TranslationTest : public QObject {
                    QByteArray(gbk.encode(QStringLiteral("[fTest]\nLabel2.Caption=第二\n"))));
         TranslateForm(&f.window, home.path(), "Chinese", true);
         QCOMPARE(f.label2->text(), QStringLiteral("第二"));
+    }
+
+    // Every message the programs have speaks one language: the message texts, the
+    // workflow's and the sentences of files, lists and ports, in both language files.
+    void everyMessageSpeaksItsLanguage() {
+        TempHome home(true);
+        for (const QString language : {"English", "Chinese"}) {
+            TLanguage texts;
+            texts.LoadMessageTexts(home.path(), language);
+            QStringList all;
+            for (const TLanguage::Key& key : TLanguage::Keys())
+                all << texts.*key.member;
+            const WorkflowTexts workflow = WorkflowTexts::Load(home.path(), language);
+            for (int k = 0; k < WorkflowTexts::kKeyCount; ++k)
+                all << workflow[static_cast<WorkflowTexts::Key>(k)];
+            const Sentences sentences = Sentences::Load(home.path(), language);
+            // Each is the language file's own, not a built-in text standing in for it.
+            const IniFile ini(home.file(language + ".Ini"));
+            const QString missing = QStringLiteral("\x01");
+            for (int k = 0; k < Sentences::kKeyCount; ++k) {
+                const auto key = static_cast<Sentences::Key>(k);
+                all << sentences[key];
+                QVERIFY2(ini.value("Sentences", Sentences::NameOf(key), missing) != missing,
+                         Sentences::NameOf(key));
+            }
+            for (int k = 0; k < WorkflowTexts::kKeyCount; ++k) {
+                const auto key = static_cast<WorkflowTexts::Key>(k);
+                QVERIFY2(ini.value("Workflow", WorkflowTexts::NameOf(key), missing) != missing,
+                         WorkflowTexts::NameOf(key));
+            }
+            const QStringList found = foreign(language, all, language);
+            QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+        }
+        Sentences::UseForMessages(Sentences());
+    }
+
+    // Every window, opened in a language, shows no text of the other one.
+    void everyWindowSpeaksItsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Chinese") << "Chinese";
+    }
+    void everyWindowSpeaksItsLanguage() {
+        QFETCH(QString, language);
+        RunningProgram p(true, "[SysInfo]\nCom=COM1\nLanguage_ID=1\nLanguage=English|" +
+                                   language.toLatin1() + "\n");
+        p.prompter.SetFallback(Prompt::kNo, Prompt::kCancel);
+        QStringList found = foreign("main window", textsOf(p.window.get()), language);
+        // Channel Edit, Batch Channel Edit, Function Setting, Model Information,
+        // Language File Setup, Communication Port, Read From Radio, Write To Radio,
+        // Compare, Test Frequency, Embedded Message, New From Plan.
+        for (const int command : {10, 36, 37, 9, 25, 24, 20, 21, 42, 18, 19, 54}) {
+            const auto seen = WhenModal([&](QWidget* dialog) {
+                found << foreign(dialog->objectName(), textsOf(dialog), language);
+                dialog->close();
+            });
+            p.window->RunCommand(command);
+            QX7_TRY_VERIFY(!seen->isEmpty());
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
     // Qt's own texts (file dialogs, shortcut names, a bare message box) speak the

@@ -4,6 +4,7 @@
 #include "DialogParts.h"
 #include "app/AppContext.h"
 #include "app/MessageText.h"
+#include "app/Sentences.h"
 #include "app/Prompter.h"
 #include "app/Settings.h"
 #include "image/Record.h"
@@ -157,7 +158,7 @@ void TfWriteRadio::startRow() {
         job.records = m_records();
     } catch (const CodecError& e) {
         m_prompter.ShowPrompt(m_ctx.texts().Confirmation,
-                              QStringLiteral("Cannot write: %1.").arg(e.message()), Prompt::kInfo);
+                              Say(Sentences::CannotWriteRadio, {e.message()}), Prompt::kInfo);
         return;
     }
     // The log must be one, or nothing of the row is written.

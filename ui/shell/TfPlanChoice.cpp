@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 TfPlanChoice::TfPlanChoice(const AppContext& ctx, QWidget* parent)
-    : QDialog(parent), m_plans(ChannelPlans::List(ChannelPlans::Folder(ctx.all().AppDir))) {
+    : QDialog(parent), m_plans(ChannelPlans::List(ChannelPlans::Folder(ctx.all().AppDir), ctx.all().WindowLanguage())) {
     DialogParts::SetUp(this, "fPlanChoice", "New From Plan");
     QLabel* label = DialogParts::Label("lbPlans", "&Channel plans:", this);
     m_list = new QListWidget(this);
