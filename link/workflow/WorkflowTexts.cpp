@@ -91,6 +91,7 @@ constexpr Entry kEntries[] = {
     {K::NoteInUse, "NoteInUse", "in use"},
     {K::NoteInUseBy, "NoteInUseBy", "in use by %1"},
     {K::NoteDenied, "NoteDenied", "not permitted: join the dialout group"},
+    {K::BackupFolder, "BackupFolder", "No program to show folders was found; the backups are in %1."},
 };
 // clang-format on
 

@@ -98,6 +98,8 @@ class WorkflowTexts {
         NoteInUse,
         NoteInUseBy,
         NoteDenied,
+        // Where the backups are, when no program shows folders: %1 the folder.
+        BackupFolder,
         kKeyCount
     };
 

@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -572,6 +573,23 @@ class MainWindowTest : public QObject {
                 QVERIFY(qobject_cast<HelpWindow*>(w)->Text().contains("dialout"));
             }
         QCOMPARE(windows, 1);
+    }
+
+    // The manual closes with Esc and with Ctrl+W, wherever its focus is.
+    void helpClosesFromTheKeyboard_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence("Ctrl+W");
+    }
+    void helpClosesFromTheKeyboard() {
+        QFETCH(QKeySequence, key);
+        QPointer<HelpWindow> help = new HelpWindow("HQ_Help", "English");
+        help->show();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        help->activateWindow();
+        QX7_TRY_VERIFY(QApplication::activeWindow() == help);
+        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : help.data(), key);
+        QX7_TRY_VERIFY(help.isNull()); // closed and deleted
     }
 
     void exitPrompts_data() {

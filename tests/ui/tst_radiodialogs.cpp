@@ -14,6 +14,7 @@
 #include "TfSetPort.h"
 #include "TfWriteRadio.h"
 #include "UiFixture.h"
+#include "workflow/BackupFiles.h"
 #include "app/CodeplugDiff.h"
 #include "channels/ChannelEditing.h"
 #include "image/DataFile.h"
@@ -533,6 +534,25 @@ class RadioDialogsTest : public QObject {
         QVERIFY(!ReadFileBytes(p.home.file("SysInfo.Ini")).contains("Backup"));
         p.run(21, [&p] { return p.asked(p.ctx->texts().WriteOk); });
         QVERIFY(p.asked(p.ctx->texts().WriteOk));
+    }
+
+    // Open Folder makes the backups' folder and, with no program to show it (as
+    // here, where no desktop runs), says where it is.
+    void openFolderSaysWhereTheBackupsAreWithoutALauncher() {
+        Simulator sim({});
+        Program p(sim, true);
+        p.run(
+            21,
+            [] {
+                QApplication::activeModalWidget()->findChild<QPushButton*>("btnBackups")->click();
+                return true;
+            },
+            false);
+        const QString folder = BackupFiles::DefaultFolder();
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(folder.startsWith(m_data->path()));
+        const QString told = p.question("No program to show folders was found");
+        QVERIFY2(told.endsWith("the backups are in " + folder + "."), qPrintable(told));
     }
 
     // Compare lists the fields in which the window differs from a file and from

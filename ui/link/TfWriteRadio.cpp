@@ -78,9 +78,14 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
 
     connect(m_backup, &QCheckBox::toggled, this, &TfWriteRadio::choicesChanged);
     connect(m_verify, &QCheckBox::toggled, this, &TfWriteRadio::choicesChanged);
-    connect(openFolder, &QPushButton::clicked, this, [] {
-        QDir().mkpath(BackupFiles::DefaultFolder());
-        QDesktopServices::openUrl(QUrl::fromLocalFile(BackupFiles::DefaultFolder()));
+    connect(openFolder, &QPushButton::clicked, this, [this] {
+        const QString folder = BackupFiles::DefaultFolder();
+        QDir().mkpath(folder);
+        // Without a desktop's launcher the user still learns where to look.
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+            m_prompter.ShowPrompt(m_ctx.texts().Confirmation,
+                                  m_texts.Fill(T::BackupFolder, {MessageText::Path(folder)}),
+                                  Prompt::kInfo);
     });
     Translate();
 }

@@ -4,6 +4,7 @@
 #include "Artwork.h"
 
 #include <QFile>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -23,6 +24,9 @@ HelpWindow::HelpWindow(const QString& title, const QString& language, QWidget* p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(720, 640);
+    // It closes as a window of its kind does: Esc, or Ctrl+W.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 QString HelpWindow::Text() const {

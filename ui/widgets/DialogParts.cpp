@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogParts.h"
 
+#include "WholeLabel.h"
+
 #include <QFormLayout>
 
 #include <QApplication>
@@ -52,11 +54,8 @@ QComboBox* FixedList(const char* name, const QStringList& items, QWidget* parent
 }
 
 QLabel* Label(const char* name, const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new WholeLabel(QString::fromLatin1(text), parent);
     label->setObjectName(name);
-    // A label is as wide as its text advances; the last glyph may reach beyond
-    // that ("To" kerned): a little room keeps it whole.
-    label->setContentsMargins(0, 0, 2, 0);
     return label;
 }
 
