@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChannelTableModel.h"
+#include "StayClear.h"
 #include "TfChInfo.h"
 #include "TfFrmAbout.h"
 #include "TfModel.h"
@@ -25,6 +26,35 @@ class DialogsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // A window steps aside from what it must leave in sight, as little as it can,
+    // and only where it covers it and the screen has room.
+    void aWindowStepsAsideFromACell_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("cell");
+        QTest::addColumn<QPoint>("expected");
+        const QRect cell(300, 200, 80, 20);
+        QTest::newRow("covers nothing: stays") << QRect(500, 300, 200, 100) << cell << QPoint(500, 300);
+        QTest::newRow("covers it: to its right") << QRect(250, 150, 200, 100) << cell << QPoint(388, 150);
+        QTest::newRow("no room right: to its left")
+            << QRect(250, 150, 600, 100) << QRect(700, 200, 80, 20) << QPoint(92, 150);
+        QTest::newRow("no room beside: below")
+            << QRect(0, 100, 1000, 200) << QRect(100, 150, 900, 20) << QPoint(0, 178);
+        QTest::newRow("no room anywhere: stays")
+            << QRect(0, 0, 1000, 700) << QRect(0, 300, 1024, 100) << QPoint(0, 0);
+    }
+    void aWindowStepsAsideFromACell() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, cell);
+        QFETCH(QPoint, expected);
+        const QRect screen(0, 0, 1024, 768);
+        const QPoint at = StayClear(frame, cell, screen);
+        QCOMPARE(at, expected);
+        if (at != frame.topLeft()) {
+            QVERIFY(!QRect(at, frame.size()).intersects(cell));
+            QVERIFY(screen.contains(QRect(at, frame.size())));
+        }
+    }
+
     void tonePickerChoosesOnlyValues_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("row");

@@ -568,6 +568,7 @@ class RadioDialogsTest : public QObject {
         const QString line = QStringLiteral("Channel 3 RX Frequency: 462.60000 -> 462.56250");
         QStringList fromFile, fromRadio;
         QString result;
+        bool shownClear = false;
         p.dialogs.opens.enqueue(files.file("radio.dat"));
         WhenModal([&](QWidget* modal) {
             auto* compare = qobject_cast<TfCompare*>(modal);
@@ -576,6 +577,11 @@ class RadioDialogsTest : public QObject {
                 fromFile << compare->Differences()->item(i)->text();
             result = compare->ResultText();
             compare->Differences()->setCurrentRow(0);
+            // The cell made current is not under the dialog.
+            QTableView* grid = p.window->ChannelTable()->Grid();
+            const QRect cell = grid->visualRect(grid->currentIndex());
+            shownClear = !compare->frameGeometry().intersects(
+                QRect(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size()));
             // The radio: its read dialog over this one, closed once the read is done.
             WhenModal([&p](QWidget* read) {
                 read->findChild<QPushButton*>("btnOk")->click();
@@ -590,6 +596,7 @@ class RadioDialogsTest : public QObject {
         QCOMPARE(fromFile, QStringList{line});
         QCOMPARE(result, QString("Differences from radio.dat: 1 (this window -> radio.dat)"));
         QCOMPARE(fromRadio, QStringList{line});
+        QVERIFY(shownClear);
         const QModelIndex current = p.window->ChannelTable()->Grid()->currentIndex();
         QCOMPARE(current.row() + 1, 3);
         QCOMPARE(current.column() + 1, int(Col::ColRx));

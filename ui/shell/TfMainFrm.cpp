@@ -16,6 +16,7 @@
 #include "TfBInfoEdit.h"
 #include "TfChInfo.h"
 #include "TfCompare.h"
+#include "StayClear.h"
 #include "TfEmbeddedMessage.h"
 #include "TfFrmAbout.h"
 #include "TfModel.h"
@@ -45,6 +46,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QScreen>
 #include <QTableView>
 #include <QTime>
 #include <QTimer>
@@ -635,7 +637,15 @@ void TfMainFrm::compare() {
     TfCompare dialog(
         m_ctx, m_prompter, m_dialogs, [this] { return m_doc.Capture(); }, FieldNamesShown(), this);
     if (m_chInfo)
-        connect(&dialog, &TfCompare::channelChosen, m_chInfo, &TfChInfo::ShowChannel);
+        connect(&dialog, &TfCompare::channelChosen, this, [this, &dialog](int channel, int column) {
+            m_chInfo->ShowChannel(channel, column);
+            // The dialog steps aside from the cell it made current.
+            QTableView* grid = m_chInfo->Grid();
+            const QRect cell = grid->visualRect(grid->currentIndex());
+            const QRect shown(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+            if (const QScreen* screen = dialog.screen())
+                dialog.move(StayClear(dialog.frameGeometry(), shown, screen->availableGeometry()));
+        });
     dialog.exec();
 }
 
