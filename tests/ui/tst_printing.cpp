@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintReport.h"
+#include "PageBreaks.h"
 #include "TfBFunSet.h"
 #include "UiFixture.h"
 #include "app/PrintTables.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -183,6 +186,36 @@ class PrintingTest : public QObject {
         doc->setPageSize(printer.pageRect(QPrinter::Point).size());
         QVERIFY(doc->toPlainText().contains("Channel No.16"));
         QVERIFY(doc->toPlainText().contains(QStringLiteral("信道信息")));
+    }
+
+    // On pages of any height, no channel's heading stands alone at a page's foot:
+    // its table starts on the next page instead. The same report unguarded
+    // leaves some alone on these pages, so the check has something to find.
+    void aChannelsHeadingStaysWithItsRows() {
+        RunningProgram p;
+        for (int row = 1; row <= 16; ++row)
+            p.addChannel(row, "460");
+        p.window->PreparePrintData();
+        const PrintTables& tables = p.ctx->printTables();
+        int lonelyUnguarded = 0;
+        for (int height = 90; height <= 160; height += 5) {
+            QBuffer pdf;
+            pdf.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&pdf);
+            writer.setPageSize(QPageSize(QSizeF(148, height), QPageSize::Millimeter));
+            const auto guarded = PrintReport::Build(tables, &writer);
+            const auto laidOut = PageBreaks::LaidOut(*guarded, &writer);
+            QCOMPARE(PageBreaks::HeadedTables(*laidOut).size(), 16);
+            QVERIFY2(PageBreaks::LonelyHeadings(*laidOut).isEmpty(),
+                     qPrintable(QString("page height %1 mm").arg(height)));
+            lonelyUnguarded += PageBreaks::LonelyHeadings(
+                                   *PageBreaks::LaidOut(*PrintReport::Build(tables), &writer))
+                                   .size();
+            // Every channel is still there, in order.
+            QVERIFY(laidOut->toPlainText().indexOf("Channel No.16") >
+                    laidOut->toPlainText().indexOf("Channel No.1"));
+        }
+        QVERIFY(lonelyUnguarded > 0);
     }
 
     // "Save as PDF" offers a name from the data file and says when the file cannot be written.

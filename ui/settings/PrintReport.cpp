@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintReport.h"
 
+#include "PageBreaks.h"
+
 #include "app/FileDialogs.h"
 #include "app/PrintTables.h"
 #include "app/SafeFile.h"
@@ -26,7 +28,8 @@ QString cell(const QString& text, bool label) {
 
 } // namespace
 
-std::unique_ptr<QTextDocument> PrintReport::Build(const PrintTables& tables) {
+std::unique_ptr<QTextDocument> PrintReport::Build(const PrintTables& tables,
+                                                  QPagedPaintDevice* device) {
     QString html = QStringLiteral("<html><body style=\"font-size:10pt;\">");
     for (const PrintTables::HeaderRow& h : tables.Header()) {
         html +=
@@ -34,17 +37,19 @@ std::unique_ptr<QTextDocument> PrintReport::Build(const PrintTables& tables) {
                 .arg(h.Title.toHtmlEscaped(), h.AField.toHtmlEscaped(), h.AValue.toHtmlEscaped(),
                      h.CField.toHtmlEscaped(), h.CValue.toHtmlEscaped());
     }
+    const QString table = QStringLiteral(
+        "<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\" width=\"100%\">");
     QString group;
-    bool open = false;
+    bool started = false; // a group's title is out
+    bool open = false;    // a table is open
     for (const PrintTables::ItemRow& item : tables.Items()) {
-        if (item.TypeName != group || !open) {
+        if (item.TypeName != group || !started) {
             if (open)
                 html += QStringLiteral("</table>");
+            open = false;
             group = item.TypeName;
-            html += QStringLiteral("<h2>%1</h2><table cellspacing=\"0\" cellpadding=\"3\" "
-                                   "border=\"1\" width=\"100%\">")
-                        .arg(group.toHtmlEscaped());
-            open = true;
+            html += QStringLiteral("<h2>%1</h2>").arg(group.toHtmlEscaped());
+            started = true;
         }
         const bool groupRow = item.AField.isEmpty() && item.AValue.isEmpty() &&
                               item.BField.isEmpty() && item.BValue.isEmpty();
@@ -52,6 +57,13 @@ std::unique_ptr<QTextDocument> PrintReport::Build(const PrintTables& tables) {
             continue;
         const bool heading =
             item.AValue.isEmpty() && item.BField.isEmpty() && item.TypeID == PrintTables::kChannels;
+        // A channel is a table of its own, so that its heading stays with its rows.
+        if (heading || !open) {
+            if (open)
+                html += QStringLiteral("</table>");
+            html += table;
+            open = true;
+        }
         if (heading) {
             html += QStringLiteral("<tr><td colspan=\"4\" style=\"background:#e8eef5;\"><b>%1</b>"
                                    "</td></tr>")
@@ -66,12 +78,13 @@ std::unique_ptr<QTextDocument> PrintReport::Build(const PrintTables& tables) {
     html += QStringLiteral("</body></html>");
     auto doc = std::make_unique<QTextDocument>();
     doc->setHtml(html);
+    if (device)
+        PageBreaks::KeepHeadingsWithRows(*doc, device);
     return doc;
 }
 
 void PrintReport::render(const PrintTables& tables, QPrinter* printer) {
-    const auto doc = Build(tables);
-    doc->print(printer);
+    Build(tables, printer)->print(printer);
 }
 
 Result<void> PrintReport::WritePdf(const PrintTables& tables, const QString& path) {
@@ -81,7 +94,7 @@ Result<void> PrintReport::WritePdf(const PrintTables& tables, const QString& pat
         QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(kPdfResolution);
-        Build(tables)->print(&writer);
+        Build(tables, &writer)->print(&writer);
     }
     return SafeFile::Write(path, pdf.data());
 }

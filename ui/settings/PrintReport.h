@@ -10,6 +10,7 @@
 
 class FileDialogs;
 class PrintTables;
+class QPagedPaintDevice;
 class QPrinter;
 class QTextDocument;
 class QWidget;
@@ -20,7 +21,12 @@ class QWidget;
  */
 class PrintReport {
   public:
-    static std::unique_ptr<QTextDocument> Build(const PrintTables& tables);
+    /**
+     * The report; for a device, each channel's heading on the page of its
+     * first row when it is printed there.
+     */
+    static std::unique_ptr<QTextDocument> Build(const PrintTables& tables,
+                                                QPagedPaintDevice* device = nullptr);
     /**
      * Writes the report as PDF, never leaving a half-written file; a failure
      * names the file.
