@@ -3,6 +3,7 @@
 
 #include "ProgressBar.h"
 #include "app/MessageText.h"
+#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 
@@ -44,8 +45,8 @@ Result<void> FinishOutput() {
     noteOutput(std::fclose(stdout) == 0);
     if (g_outputError == 0)
         return Result<void>::Ok();
-    return Result<void>::Failure(QStringLiteral("Cannot write to standard output: %1.")
-                                     .arg(QString::fromLocal8Bit(std::strerror(g_outputError))));
+    return Result<void>::Failure(
+        Say(Sentences::CliStdout, {QString::fromLocal8Bit(std::strerror(g_outputError))}));
 }
 
 const QCommandLineOption& OutputOption() {
@@ -57,8 +58,7 @@ QString KnownFormat(const QString& command, const QString& given) {
     const QString kind = given.toLower();
     if (kind == "json" || kind == "csv")
         return kind;
-    PrintError(QStringLiteral("qx7-cli %1: the format \"%2\" is not known; use json or csv.")
-                   .arg(command, MessageText::Quoted(given)));
+    PrintError(Say(Sentences::CliFormat, {command, MessageText::Quoted(given)}));
     return {};
 }
 
@@ -69,16 +69,13 @@ bool ParseArgs(QCommandLineParser& parser, const CliCommand& command, const QStr
         QString why = parser.errorText();
         while (why.endsWith('.'))
             why.chop(1);
-        PrintError(QStringLiteral("qx7-cli %1: %2. Usage: qx7-cli %1 %3")
-                       .arg(command.name(), MessageText::Quoted(why, 200), command.synopsis()));
+        PrintError(Say(Sentences::CliBadOption,
+                       {command.name(), MessageText::Quoted(why, 200), command.synopsis()}));
         return false;
     }
     if (parser.positionalArguments().size() != positional) {
-        PrintError(QStringLiteral("qx7-cli %1: expected %2 file argument%3. Usage: qx7-cli %1 %4")
-                       .arg(command.name())
-                       .arg(positional)
-                       .arg(positional == 1 ? "" : "s")
-                       .arg(command.synopsis()));
+        PrintError(Say(positional == 1 ? Sentences::CliArgCount1 : Sentences::CliArgCount,
+                       {command.name(), command.synopsis(), QString::number(positional)}));
         return false;
     }
     return true;
@@ -89,6 +86,6 @@ bool OutputsApart(const QList<FileClash::Role>& inputs, const QList<FileClash::R
     const QString clash = FileClash::Check(inputs, outputs);
     if (clash.isEmpty())
         return true;
-    PrintError(clash.chopped(1) + QStringLiteral("; ") + consequence + u'.');
+    PrintError(Say(Sentences::AndThen, {clash.chopped(1), consequence}));
     return false;
 }

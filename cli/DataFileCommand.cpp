@@ -6,13 +6,13 @@
 #include "app/MessageText.h"
 #include "app/SafeFile.h"
 #include "image/CodeplugJson.h"
+#include "app/Sentences.h"
 
 namespace {
 
 /** A list or a JSON codeplug given where a data file belongs: the command that takes it. */
 QString notDataFile(const QString& path) {
-    return QStringLiteral("%1 is not a QX7 data file; import it with qx7-cli import.")
-        .arg(MessageText::Path(path));
+    return Say(Sentences::CliNotDataFile, {MessageText::Path(path)});
 }
 
 } // namespace
@@ -38,12 +38,11 @@ int DataFileCommand::ReadJson(const Workspace& ws, const QString& path, const QS
     const Result<CodeplugJson::Parsed> parsed =
         CodeplugJson::Read(*input, ws.ctx.models(), ws.ctx.bands());
     if (!parsed) {
-        PrintError(QStringLiteral("%1: %2; %3.")
-                       .arg(MessageText::Path(path), parsed.error(), consequence));
+        PrintError(Say(Sentences::CliFileProblem, {MessageText::Path(path), parsed.error(), consequence}));
         return ExitCode::kBadFile;
     }
     for (const QString& warning : parsed->warnings)
-        PrintError(QStringLiteral("%1: warning: %2.").arg(MessageText::Path(path), warning));
+        PrintError(Say(Sentences::CliWarning, {MessageText::Path(path), warning}));
     *codeplug = parsed->codeplug;
     return ExitCode::kOk;
 }
@@ -62,7 +61,7 @@ bool looksLikeJson(const QString& path) {
 
 int DataFileCommand::ReadCodeplug(const Workspace& ws, const QString& path, Codeplug* codeplug) {
     if (looksLikeJson(path))
-        return ReadJson(ws, path, QStringLiteral("it cannot be compared"), codeplug);
+        return ReadJson(ws, path, Say(Sentences::NotComparable), codeplug);
     DataFile::Contents contents;
     const int status = Read(ws, path, &contents);
     *codeplug = contents.codeplug;

@@ -6,6 +6,7 @@
 #include "app/MessageText.h"
 #include "app/Settings.h"
 #include "port/PortDoctor.h"
+#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -17,9 +18,7 @@ int DoctorCommand::run(const QStringList& args, const CliEnvironment& env) {
     if (!ParseArgs(parser, *this, args, 0))
         return ExitCode::kUsage;
     if (parser.isSet(root) && !QFileInfo(parser.value(root)).isDir()) {
-        PrintError(QStringLiteral("qx7-cli doctor: --root %1 is not a folder; name the folder a "
-                                  "system is laid out under.")
-                       .arg(MessageText::Path(parser.value(root))));
+        PrintError(Say(Sentences::CliRootNotFolder, {MessageText::Path(parser.value(root))}));
         return ExitCode::kUsage;
     }
     const Workspace ws(env);

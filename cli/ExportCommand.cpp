@@ -6,6 +6,7 @@
 #include "app/SafeFile.h"
 #include "image/CodeplugCsv.h"
 #include "image/CodeplugJson.h"
+#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 
@@ -26,9 +27,9 @@ int ExportCommand::run(const QStringList& args, const CliEnvironment& env) {
     const QString kind = KnownFormat(name(), given);
     if (kind.isEmpty())
         return ExitCode::kUsage;
-    if (!OutputsApart({{"the data file", parser.positionalArguments().first()}},
-                      {{"the output", parser.value(OutputOption())}},
-                      QStringLiteral("nothing was written")))
+    if (!OutputsApart({{Say(Sentences::RoleDataFile), parser.positionalArguments().first()}},
+                      {{Say(Sentences::RoleOutput), parser.value(OutputOption())}},
+                      Say(Sentences::NothingWritten)))
         return ExitCode::kBadFile;
     Workspace ws(env);
     DataFile::Contents d;

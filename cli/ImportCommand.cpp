@@ -7,6 +7,7 @@
 #include "app/SafeFile.h"
 #include "image/CodeplugCsv.h"
 #include "model/Selection.h"
+#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 
@@ -30,7 +31,7 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
     if (!ParseArgs(parser, *this, args, 1))
         return ExitCode::kUsage;
     if (!parser.isSet(OutputOption())) {
-        PrintError("qx7-cli import: -o FILE.dat is required.");
+        PrintError(Say(Sentences::CliOutputRequired, {name()}));
         return ExitCode::kUsage;
     }
     const QString in = parser.positionalArguments().first();
@@ -42,8 +43,7 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
         return ExitCode::kUsage;
     if (kind == "json" && (parser.isSet(base) || parser.isSet(model) || parser.isSet(skipInvalid) ||
                            parser.isSet(placeFrom))) {
-        PrintError("qx7-cli import: --base, --model, --skip-invalid and --place-from belong to "
-                   "CSV import.");
+        PrintError(Say(Sentences::CliCsvOnly));
         return ExitCode::kUsage;
     }
     std::optional<int> first;
@@ -51,12 +51,13 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
     if (parser.isSet(placeFrom))
         first = parser.value(placeFrom).toInt(&placeOk);
     if (parser.isSet(base) && parser.isSet(model)) {
-        PrintError("qx7-cli import: give --base or --model, not both.");
+        PrintError(Say(Sentences::CliNotBoth, {name(), "--base", "--model"}));
         return ExitCode::kUsage;
     }
-    if (!OutputsApart({{"the channel list", in}, {"the base codeplug", parser.value(base)}},
-                      {{"the output", parser.value(OutputOption())}},
-                      QStringLiteral("nothing was written")))
+    if (!OutputsApart({{Say(Sentences::RoleChannelList), in},
+                       {Say(Sentences::RoleBase), parser.value(base)}},
+                      {{Say(Sentences::RoleOutput), parser.value(OutputOption())}},
+                      Say(Sentences::NothingWritten)))
         return ExitCode::kBadFile;
     Workspace ws(env);
     if (parser.isSet(model)) {
@@ -79,9 +80,7 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
             }
             const Result<CodeplugCsv::Fit> fit = CodeplugCsv::BandFor(*list, ws.ctx.models());
             if (!fit) {
-                PrintError(QStringLiteral("Cannot import %1: %2; give --model or --base; nothing "
-                                          "was written.")
-                               .arg(MessageText::Path(in), fit.error()));
+                PrintError(Say(Sentences::CliNoBand, {MessageText::Path(in), fit.error()}));
                 return ExitCode::kBadFile;
             }
             ws.SelectModel(fit->model->Code, name());
@@ -90,10 +89,8 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
         // A channel of this radio, whatever is wrong with the number.
         const int channels = ws.ctx.all().ChannelCount;
         if (first && (!placeOk || *first < 1 || *first > channels)) {
-            PrintError(QStringLiteral("qx7-cli import: --place-from takes a channel from 1 to %1, "
-                                      "not \"%2\".")
-                           .arg(channels)
-                           .arg(MessageText::Quoted(parser.value(placeFrom))));
+            PrintError(Say(Sentences::CliPlaceFrom, {QString::number(channels),
+                                                      MessageText::Quoted(parser.value(placeFrom))}));
             return ExitCode::kUsage;
         }
         // The rules of every CSV import, the window program's as well.
@@ -102,22 +99,18 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
         const CodeplugDocument::CsvImport imported = ws.doc.ImportCsvFile(in, policy, first);
         if (!imported.imported) {
             if (imported.misplaced > 0 && !first)
-                PrintError(QStringLiteral("%1 of the list's channel numbers do not fit the radio's "
-                                          "%2 channels: give --place-from 1 to put the list in its "
-                                          "order from channel 1.")
-                               .arg(imported.misplaced)
-                               .arg(channels));
+                PrintError(Say(Sentences::CliMisplaced, {QString::number(imported.misplaced),
+                                                          QString::number(channels)}));
             else if (imported.invalid > 0 && !parser.isSet(skipInvalid))
-                PrintError(QStringLiteral("Mend them, or give --skip-invalid to import the other "
-                                          "lines; nothing was written."));
+                PrintError(Say(Sentences::CliMend));
             return ExitCode::kBadFile;
         }
         for (const QString& warning : imported.warnings)
-            PrintError(QStringLiteral("%1: warning: %2.").arg(MessageText::Path(in), warning));
+            PrintError(Say(Sentences::CliWarning, {MessageText::Path(in), warning}));
         return ws.SaveTo(parser.value(OutputOption())) ? ExitCode::kOk : ExitCode::kBadFile;
     }
     Codeplug codeplug;
-    if (const int status = ReadJson(ws, in, QStringLiteral("nothing was written"), &codeplug);
+    if (const int status = ReadJson(ws, in, Say(Sentences::NothingWritten), &codeplug);
         status != ExitCode::kOk)
         return status;
     ws.doc.Apply(codeplug);

@@ -6,6 +6,7 @@
 #include "app/ChannelPlans.h"
 #include "app/MessageText.h"
 #include "model/Selection.h"
+#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 
@@ -18,12 +19,11 @@ int NewCommand::run(const QStringList& args, const CliEnvironment& env) {
     if (!ParseArgs(parser, *this, args, 0))
         return ExitCode::kUsage;
     if (!parser.isSet(OutputOption())) {
-        PrintError("qx7-cli new: -o FILE.dat is required.");
+        PrintError(Say(Sentences::CliOutputRequired, {name()}));
         return ExitCode::kUsage;
     }
     if (parser.isSet(plan) && (parser.isSet(model) || parser.isSet(band))) {
-        PrintError("qx7-cli new: a plan names its model and band; give --plan or --model and "
-                   "--band, not both.");
+        PrintError(Say(Sentences::CliPlanOrModel));
         return ExitCode::kUsage;
     }
     Workspace ws(env);
@@ -32,7 +32,7 @@ int NewCommand::run(const QStringList& args, const CliEnvironment& env) {
         const Result<ChannelPlan> found =
             ChannelPlans::Find(ChannelPlans::Folder(all.AppDir), parser.value(plan));
         if (!found) {
-            PrintError(QStringLiteral("qx7-cli new: %1.").arg(found.error()));
+            PrintError(Say(Sentences::CliNew, {found.error()}));
             return ExitCode::kUsage;
         }
         if (!ws.doc.NewFromPlan(*found))
@@ -45,10 +45,9 @@ int NewCommand::run(const QStringList& args, const CliEnvironment& env) {
     }
     if (parser.isSet(band)) {
         if (!all.CurrentModel->Bands.contains(parser.value(band))) {
-            PrintError(QStringLiteral("qx7-cli new: model %1 has no band \"%2\"; its bands are "
-                                      "\"%3\".")
-                           .arg(all.ModelCode, MessageText::Quoted(parser.value(band)),
-                                all.CurrentModel->Bands.join("\", \"")));
+            PrintError(Say(Sentences::CliNoSuchBand,
+                           {all.ModelCode, MessageText::Quoted(parser.value(band)),
+                            all.CurrentModel->Bands.join("\", \"")}));
             return ExitCode::kUsage;
         }
         SelectBand(all, parser.value(band));

@@ -10,6 +10,7 @@
 #include "session/RadioSession.h"
 #include "workflow/SessionLog.h"
 #include "workflow/WorkflowTexts.h"
+#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -35,8 +36,7 @@ bool RadioCommand::CheckOutputs(const QList<FileClash::Role>& inputs,
         if (out.path.isEmpty())
             continue;
         if (const QString why = SafeFile::WhyNotWritable(out.path); !why.isEmpty()) {
-            PrintError(QStringLiteral("Cannot write %1: %2; %3.")
-                           .arg(MessageText::Path(out.path), why, consequence));
+            PrintError(Say(Sentences::CliCannotWriteOut, {MessageText::Path(out.path), why, consequence}));
             return false;
         }
     }
@@ -76,8 +76,6 @@ SessionOutcome RadioCommand::RunSession(PortSessionRunner& runner, RadioSession&
 bool RadioCommand::RequirePort(const QCommandLineParser& parser) const {
     if (parser.isSet(PortOption()))
         return true;
-    PrintError(QStringLiteral("qx7-cli %1: --port PORT is required (a COM name such as COM1, or "
-                              "a device path).")
-                   .arg(name()));
+    PrintError(Say(Sentences::CliPortRequired, {name()}));
     return false;
 }

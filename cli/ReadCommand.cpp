@@ -10,6 +10,7 @@
 #include "workflow/SessionLog.h"
 #include "workflow/SessionTrouble.h"
 #include "workflow/WorkflowTexts.h"
+#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 
@@ -21,14 +22,14 @@ int ReadCommand::run(const QStringList& args, const CliEnvironment& env) {
     if (!RequirePort(parser))
         return ExitCode::kUsage;
     if (!parser.isSet(OutputOption())) {
-        PrintError("qx7-cli read: -o FILE.dat is required.");
+        PrintError(Say(Sentences::CliOutputRequired, {name()}));
         return ExitCode::kUsage;
     }
     // A file that cannot be written is known before the radio is woken.
     const QString out = parser.value(OutputOption());
     const QString trace = parser.value(TraceOption());
-    if (!CheckOutputs({}, {{"the output", out}, {"the trace", trace}},
-                      QStringLiteral("the radio was not read")))
+    if (!CheckOutputs({}, {{Say(Sentences::RoleOutput), out}, {Say(Sentences::RoleTrace), trace}},
+                      Say(Sentences::RadioNotRead)))
         return ExitCode::kBadFile;
     Workspace ws(env);
     const QString name = parser.value(PortOption());
@@ -53,9 +54,9 @@ int ReadCommand::run(const QStringList& args, const CliEnvironment& env) {
         PrintError(ws.ctx.texts().LPortError + u' ' + runner.PortTrouble());
         status = ExitCode::kPortFailed;
     } else if (signal != 0 || outcome != SessionOutcome::Completed) {
-        PrintError(QStringLiteral("qx7-cli read: %1; %2 was not written.")
-                       .arg(SessionTrouble::Sentence(session, shown, ws.ctx.all().ModelCode, texts),
-                            MessageText::Path(out)));
+        PrintError(Say(Sentences::CliReadFailed,
+                       {SessionTrouble::Sentence(session, shown, ws.ctx.all().ModelCode, texts),
+                        MessageText::Path(out)}));
         // As the shell reports a program a signal stopped.
         status = signal != 0 ? 128 + signal : ExitCode::kSessionFailed;
     } else {

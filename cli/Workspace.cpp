@@ -5,6 +5,7 @@
 #include "ExitCode.h"
 #include "app/MessageText.h"
 #include "model/Selection.h"
+#include "app/Sentences.h"
 
 Workspace::Workspace(const CliEnvironment& env, bool answerYes)
     : ctx(env.appDir), prompter(answerYes) {
@@ -23,9 +24,7 @@ bool Workspace::SaveTo(const QString& path) {
 int Workspace::SelectModel(const QString& code, const QString& command) {
     const TMacType* m = ctx.models().FindByCode(code);
     if (!m) {
-        PrintError(QStringLiteral("%1: there is no model \"%2\"; the catalogue has 8524 (UHF) "
-                                  "and 7524 (VHF).")
-                       .arg(command, MessageText::Quoted(code)));
+        PrintError(Say(Sentences::CliNoModel, {command, MessageText::Quoted(code)}));
         return ExitCode::kUsage;
     }
     ::SelectModel(ctx.all(), *m);

@@ -9,6 +9,7 @@
 #include "port/PortSessionRunner.h"
 #include "workflow/ProgrammedLog.h"
 #include "workflow/WriteWorkflow.h"
+#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
@@ -104,23 +105,23 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
     if (!RequirePort(parser))
         return ExitCode::kUsage;
     if (parser.isSet(repeatOption) && parser.isSet(autoOption)) {
-        PrintError("qx7-cli write: give --repeat or --repeat-auto, not both.");
+        PrintError(Say(Sentences::CliNotBoth, {name(), "--repeat", "--repeat-auto"}));
         return ExitCode::kUsage;
     }
     const bool row = parser.isSet(repeatOption) || parser.isSet(autoOption);
     const QString file = parser.positionalArguments().first();
     const QString logFile = parser.value(logOption);
-    const QString untouched = QStringLiteral("the radio was not touched");
+    const QString untouched = Say(Sentences::RadioNotTouched);
     // Nothing the write makes may replace what it reads or another thing it makes.
-    if (!CheckOutputs({{"the data file", file}},
-                      {{"the backup", parser.value(backupOption)},
-                       {"the trace", parser.value(TraceOption())},
-                       {"the log", logFile}},
+    if (!CheckOutputs({{Say(Sentences::RoleDataFile), file}},
+                      {{Say(Sentences::RoleBackup), parser.value(backupOption)},
+                       {Say(Sentences::RoleTrace), parser.value(TraceOption())},
+                       {Say(Sentences::RoleLog), logFile}},
                       untouched))
         return ExitCode::kBadFile;
     if (!logFile.isEmpty())
         if (const Result<void> log = ProgrammedLog::Check(logFile); !log) {
-            PrintError(log.error().chopped(1) + QStringLiteral("; ") + untouched + u'.');
+            PrintError(Say(Sentences::AndThen, {log.error().chopped(1), untouched}));
             return ExitCode::kBadFile;
         }
     Workspace ws(env, parser.isSet(force));
@@ -131,8 +132,8 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
     try {
         job.records = ws.doc.RadioRecords();
     } catch (const CodecError& e) {
-        PrintError(QStringLiteral("%1: %2; nothing was written.")
-                       .arg(MessageText::Path(file), e.message()));
+        PrintError(Say(Sentences::CliFileProblem,
+                       {MessageText::Path(file), e.message(), Say(Sentences::NothingWritten)}));
         return ExitCode::kBadFile;
     }
     const QString name = parser.value(PortOption());
@@ -221,12 +222,12 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
     bar.Finish();
 
     if (row)
-        say(texts.Fill(WorkflowTexts::RowCount,
-                       {QString::number(workflow.WrittenCount()),
-                        QString::number(workflow.FailedCount()),
-                        QString::number(workflow.Radios())})
-                .chopped(1) +
-            QStringLiteral("; %1 ms waited between radios.").arg(workflow.WaitedMs()));
+        say(Say(Sentences::CliRowWaited,
+                {texts.Fill(WorkflowTexts::RowCount, {QString::number(workflow.WrittenCount()),
+                                                      QString::number(workflow.FailedCount()),
+                                                      QString::number(workflow.Radios())})
+                     .chopped(1),
+                 QString::number(workflow.WaitedMs())}));
     if (!workflow.OutputTrouble().isEmpty())
         say(workflow.OutputTrouble());
     // As the shell reports a program a signal stopped; a row ended while it waited

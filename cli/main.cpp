@@ -115,8 +115,7 @@ int runCommand(const QStringList& arguments) {
     for (const auto& c : commands)
         if (c->name() == args[0])
             return c->run(args.mid(1), env);
-    PrintError(QStringLiteral("qx7-cli: unknown command \"%1\"; run qx7-cli help.")
-                   .arg(MessageText::Quoted(args[0])));
+    PrintError(Say(Sentences::CliUnknownCommand, {MessageText::Quoted(args[0])}));
     return ExitCode::kUsage;
 }
 

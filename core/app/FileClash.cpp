@@ -2,6 +2,7 @@
 #include "FileClash.h"
 
 #include "MessageText.h"
+#include "Sentences.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,9 +55,8 @@ QString Check(const QList<Role>& inputs, const QList<Role>& outputs) {
         for (const Role& other : before) {
             if (other.path.isEmpty() || !Same(out.path, other.path))
                 continue;
-            QString sentence = QStringLiteral("%1 %2 is %3 %4: give another file.")
-                                   .arg(out.what, MessageText::Path(out.path), other.what,
-                                        MessageText::Path(other.path));
+            QString sentence = Say(Sentences::SameFile, {out.what, MessageText::Path(out.path),
+                                                         other.what, MessageText::Path(other.path)});
             sentence[0] = sentence[0].toUpper();
             return sentence;
         }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -321,8 +322,31 @@ TEST_F(HostileTest, MessagesSpeakTheChosenLanguage) {
     // The reason follows in the same language.
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("无法打开端口！ 端口 /dev/qx7-no-such-port 不存在")))
         << r.err.toStdString();
+    // A file, a list's lines and the tool's own refusals speak it too, whole.
+    WriteFileBytes(path("list.csv"), "Location,Frequency,Mode\n1,446.0\n2,446.0,AM\n");
+    const struct {
+        QStringList args;
+        QString said;
+    } chinese[] = {
+        {{"info", "nothere.dat"}, QStringLiteral("无法打开 nothere.dat：文件不存在。")},
+        {{"import", "list.csv", "-o", "out.dat", "--model", "8524"},
+         QStringLiteral("list.csv：第 3 行：Mode“AM”不是 FM 或 NFM。")},
+        {{"import", "list.csv", "-o", "out.dat", "--model", "8524"},
+         QStringLiteral("请修正这些行，或给出 --skip-invalid 只导入其余各行；未写入任何内容。")},
+        {{"import", "list.csv", "-o", "list.csv"}, QStringLiteral("是同一个文件：请另选文件；未写入任何内容。")},
+        {{"frobnicate"}, QStringLiteral("qx7-cli：未知命令“frobnicate”；请运行 qx7-cli help。")},
+    };
+    for (const auto& c : chinese) {
+        r = cli(c.args);
+        EXPECT_NE(r.status, 0);
+        EXPECT_TRUE(r.err.contains(c.said)) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QRegularExpression("[a-z]{3,} [a-z]{3,} [a-z]{3,}")))
+            << r.err.toStdString();
+    }
     r = cli(QStringList{"--language", "English"} + read);
     EXPECT_TRUE(r.err.startsWith("Cannot open the port!")) << r.err.toStdString();
+    r = cli({"--language", "English", "info", "nothere.dat"});
+    EXPECT_TRUE(r.err.contains("Cannot open nothere.dat: it does not exist.")) << r.err.toStdString();
     r = cli(QStringList{"--language", "Klingon"} + read);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("no language file Klingon.Ini")) << r.err.toStdString();

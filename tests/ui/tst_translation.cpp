@@ -28,10 +28,12 @@ namespace {
 
 /**
  * Whether a text holds an English sentence: two words of letters in a row,
- * outside the commands a user types (sudo ...) and the places of arguments.
+ * outside what a user types (sudo ..., qx7-cli and its options) and the places
+ * of arguments.
  */
 bool holdsEnglish(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("sudo [^，。；）\\n]*|%\\d")));
+    text.remove(QRegularExpression(
+        QStringLiteral("sudo [^，。；）\\n]*|qx7-cli( [a-z]+)?|--[a-z-]+|%\\d")));
     return text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}[ -]+[A-Za-z]{2,}")));
 }
 
