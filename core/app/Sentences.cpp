@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sentences.h"
 
-#include "IniFile.h"
 #include "MessageText.h"
+#include "TextSection.h"
 
 namespace {
 
-struct Entry {
-    Sentences::Key key;
-    const char* name;
-    const char* english;
-};
+using Entry = TextSection::Entry;
 
 using K = Sentences;
 
@@ -175,28 +171,16 @@ Sentences& messages() {
 
 } // namespace
 
-Sentences::Sentences() {
-    for (const Entry& e : kEntries)
-        m_texts[static_cast<size_t>(e.key)] = QString::fromUtf8(e.english);
-}
+Sentences::Sentences() : m_texts(TextSection::English(kEntries)) {}
 
 Sentences Sentences::Load(const QString& appDir, const QString& languageName) {
     Sentences sentences;
-    if (languageName.isEmpty())
-        return sentences;
-    const IniFile ini(appDir + languageName + QStringLiteral(".Ini"));
-    for (const Entry& e : kEntries) {
-        QString& text = sentences.m_texts[static_cast<size_t>(e.key)];
-        text = ini.value(QStringLiteral("Sentences"), QString::fromLatin1(e.name), text);
-    }
+    sentences.m_texts = TextSection::Load(kEntries, QStringLiteral("Sentences"), appDir, languageName);
     return sentences;
 }
 
 const char* Sentences::NameOf(Key key) {
-    for (const Entry& e : kEntries)
-        if (e.key == key)
-            return e.name;
-    return "";
+    return TextSection::NameOf(kEntries, key);
 }
 
 QString Sentences::Fill(Key key, const QStringList& args) const {

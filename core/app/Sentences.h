@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 /**
  * The sentences the core and the link say to the user, in one language: why a
  * file cannot be read or written, what is wrong with a channel list's line,
@@ -188,7 +186,7 @@ class Sentences {
      */
     static Sentences Load(const QString& appDir, const QString& languageName);
 
-    const QString& operator[](Key key) const { return m_texts[static_cast<size_t>(key)]; }
+    const QString& operator[](Key key) const { return m_texts[key]; }
     /** The sentence of key with %1, %2 ... replaced by the arguments (MessageText::Fill). */
     QString Fill(Key key, const QStringList& args) const;
     /** The name of a key in the language file. */
@@ -200,7 +198,7 @@ class Sentences {
     static void UseForMessages(const Sentences& sentences);
 
   private:
-    std::array<QString, kKeyCount> m_texts;
+    QStringList m_texts;
 };
 
 /** Short for Sentences::Messages().Fill(key, args). */

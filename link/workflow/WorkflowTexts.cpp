@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WorkflowTexts.h"
 
-#include "app/IniFile.h"
 #include "app/MessageText.h"
+#include "app/TextSection.h"
 
 namespace {
 
-struct Entry {
-    WorkflowTexts::Key key;
-    const char* name;
-    const char* english;
-};
+using Entry = TextSection::Entry;
 
 using K = WorkflowTexts;
 
@@ -99,28 +95,16 @@ static_assert(std::size(kEntries) == WorkflowTexts::kKeyCount, "every key has it
 
 } // namespace
 
-WorkflowTexts::WorkflowTexts() {
-    for (const Entry& e : kEntries)
-        m_texts[static_cast<size_t>(e.key)] = QString::fromUtf8(e.english);
-}
+WorkflowTexts::WorkflowTexts() : m_texts(TextSection::English(kEntries)) {}
 
 WorkflowTexts WorkflowTexts::Load(const QString& appDir, const QString& languageName) {
     WorkflowTexts texts;
-    if (languageName.isEmpty())
-        return texts;
-    const IniFile ini(appDir + languageName + QStringLiteral(".Ini"));
-    for (const Entry& e : kEntries) {
-        QString& text = texts.m_texts[static_cast<size_t>(e.key)];
-        text = ini.value(QStringLiteral("Workflow"), QString::fromLatin1(e.name), text);
-    }
+    texts.m_texts = TextSection::Load(kEntries, QStringLiteral("Workflow"), appDir, languageName);
     return texts;
 }
 
 const char* WorkflowTexts::NameOf(Key key) {
-    for (const Entry& e : kEntries)
-        if (e.key == key)
-            return e.name;
-    return "";
+    return TextSection::NameOf(kEntries, key);
 }
 
 QString WorkflowTexts::Fill(Key key, const QStringList& args) const {

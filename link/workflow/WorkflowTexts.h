@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 /**
  * What a write and a read tell the user, in one language: the steps, the
  * result of each radio, what went wrong and where. Both programs take them
@@ -111,7 +109,7 @@ class WorkflowTexts {
      */
     static WorkflowTexts Load(const QString& appDir, const QString& languageName);
 
-    const QString& operator[](Key key) const { return m_texts[static_cast<size_t>(key)]; }
+    const QString& operator[](Key key) const { return m_texts[key]; }
     /**
      * The text of key with %1, %2 ... replaced by the arguments in one pass,
      * by their numbers: a text may use %2 without %1, and a % inside an
@@ -122,5 +120,5 @@ class WorkflowTexts {
     static const char* NameOf(Key key);
 
   private:
-    std::array<QString, kKeyCount> m_texts;
+    QStringList m_texts;
 };
