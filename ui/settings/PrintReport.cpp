@@ -105,7 +105,7 @@ void PrintReport::Preview(const PrintTables& tables, QWidget* parent, const PdfT
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&tables](QPrinter* printer) { render(tables, printer); });
     if (auto* toolBar = preview.findChild<QToolBar*>()) {
-        QAction* save = toolBar->addAction(QObject::tr("Save as PDF"));
+        QAction* save = toolBar->addAction(pdf.caption);
         save->setObjectName("SavePdf");
         QObject::connect(save, &QAction::triggered, &preview, [&tables, &pdf] {
             const auto path = pdf.dialogs.AskSavePath(FileKind::Pdf, pdf.suggested);

@@ -38,6 +38,8 @@ class PrintReport {
         FileDialogs& dialogs;
         /** The name the save dialog offers. */
         QString suggested;
+        /** The caption of the preview's command. */
+        QString caption;
         std::function<void(const QString& error)> report;
     };
     /** The preview window, from which the report can be printed or saved as PDF. */

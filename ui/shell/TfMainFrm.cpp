@@ -253,6 +253,8 @@ void TfMainFrm::buildTopArea() {
         this, {{"lUndo", "&Undo %1"}, {"lRedo", "&Redo %1"}, {"lMoveRows", "Move Channels"}});
     // The words of the windows' language that name a channel and a switch's state.
     DialogParts::HiddenTexts(this, {{"lChannel", "Channel"}, {"lOn", "On"}, {"lOff", "Off"}});
+    // The print preview's own command.
+    DialogParts::HiddenTexts(this, {{"lSavePdf", "Save as PDF"}});
     for (QWidget* w : std::initializer_list<QWidget*>{m_lMode, m_stModel, label4, m_stFreq, m_lCom})
         displayRow->addWidget(w);
     displayRow->addStretch();
@@ -437,7 +439,8 @@ void TfMainFrm::RunCommand(int tag) {
         PreparePrintData();
         PrintReport::Preview(
             m_ctx.printTables(), this,
-            {m_dialogs, m_doc.SuggestedName(QStringLiteral("pdf")), [this](const QString& error) {
+            {m_dialogs, m_doc.SuggestedName(QStringLiteral("pdf")),
+             DialogParts::HiddenText(this, "lSavePdf"), [this](const QString& error) {
                  m_prompter.ShowPrompt(m_ctx.texts().Confirmation, error, Prompt::kInfo);
              }});
         break;
