@@ -158,6 +158,14 @@ constexpr Entry kEntries[] = {
     {K::CliNoModel, "CliNoModel", "%1: there is no model \"%2\"; the catalogue has 8524 (UHF) and 7524 (VHF)."},
     {K::CliRowWaited, "CliRowWaited", "%1; %2 ms waited between radios."},
     {K::CliUnknownCommand, "CliUnknownCommand", "qx7-cli: unknown command \"%1\"; run qx7-cli help."},
+    {K::CodecFrequency, "CodecFrequency", "%1 %2 MHz cannot be stored: the radio holds frequencies from 0 to below 1000 MHz"},
+    {K::CodecCharacter, "CodecCharacter", "%1 \"%2\" cannot be stored: the character \"%3\" does not fit one byte"},
+    {K::CodecBandEdges, "CodecBandEdges", "band edges \"%1\" cannot be stored: six digits are needed"},
+    {K::CodecTone, "CodecTone", "tone \"%1\" cannot be stored: a tone is a CTCSS value such as 67.0 or a DCS code such as D023N"},
+    {K::ChannelNotNumber, "ChannelNotNumber", "channel %1: %2 \"%3\" is not a number"},
+    {K::WordModelTag, "WordModelTag", "model tag"},
+    {K::WordMessage, "WordMessage", "message"},
+    {K::WordModelCode, "WordModelCode", "model code"},
     // END ENTRIES
 };
 // clang-format on

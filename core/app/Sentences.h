@@ -174,6 +174,15 @@ class Sentences {
         CliNoModel,
         CliRowWaited,
         CliUnknownCommand,
+        // A codeplug that cannot be stored: %1 what, %2 its value.
+        CodecFrequency,
+        CodecCharacter,
+        CodecBandEdges,
+        CodecTone,
+        ChannelNotNumber,
+        WordModelTag,
+        WordMessage,
+        WordModelCode,
         // END KEYS
         kKeyCount
     };

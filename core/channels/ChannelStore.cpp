@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChannelStore.h"
 
+#include "app/Sentences.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -182,20 +184,19 @@ std::optional<ChannelValues> ChannelStore::ReadRow(int row) const {
     const QString rxText = cell(row, ColRx).text.trimmed();
     if (rxText.isEmpty())
         return std::nullopt;
-    const auto number = [row](const QString& text, const char* what) {
+    const auto number = [row](const QString& text, Sentences::Key what) {
         bool ok = false;
         const double value = text.toDouble(&ok);
         if (!ok)
-            throw CodecError(QStringLiteral("channel %1: %2 frequency \"%3\" is not a number")
-                                 .arg(row)
-                                 .arg(QLatin1String(what), text));
+            throw CodecError(
+                Say(Sentences::ChannelNotNumber, {QString::number(row), Say(what), text}));
         return value;
     };
     ChannelValues c;
-    c.rx = number(rxText, "RX");
+    c.rx = number(rxText, Sentences::WordRxFrequency);
     const QString txText = cell(row, ColTx).text.trimmed();
     if (!txText.isEmpty())
-        c.tx = number(txText, "TX");
+        c.tx = number(txText, Sentences::WordTxFrequency);
     const auto tone = [this](const QString& text) { return text == m_noneText ? QString() : text; };
     c.decodeTone = tone(cell(row, ColDecode).text);
     c.encodeTone = tone(cell(row, ColEncode).text);

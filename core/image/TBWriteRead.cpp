@@ -2,6 +2,7 @@
 #include "TBWriteRead.h"
 
 #include "app/MessageText.h"
+#include "app/Sentences.h"
 
 #include "model/TFun.h"
 
@@ -37,12 +38,10 @@ QString formatMhz(double mhz) {
 }
 
 // The frequency in units of 10 Hz as eight BCD digits, least significant pair first.
-void encodeFrequency(std::uint8_t* out, double mhz, const char* what) {
+void encodeFrequency(std::uint8_t* out, double mhz, const QString& what) {
     const double units = std::round(mhz * 100000.0);
     if (!std::isfinite(mhz) || units < 0 || units > kMaxTenHertz)
-        throw CodecError(QStringLiteral("%1 frequency %2 MHz cannot be stored: the radio holds "
-                                        "frequencies from 0 to below 1000 MHz")
-                             .arg(QLatin1String(what), formatMhz(mhz)));
+        throw CodecError(Say(Sentences::CodecFrequency, {what, formatMhz(mhz)}));
     const QString digits =
         QStringLiteral("%1").arg(static_cast<long long>(units), 8, 10, QLatin1Char('0'));
     for (int i = 0; i < 4; ++i)
@@ -62,12 +61,10 @@ bool isHexDigit(QChar c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
 
-std::uint8_t latin1Byte(QChar c, const QString& text, const char* what) {
+std::uint8_t latin1Byte(QChar c, const QString& text, Sentences::Key what) {
     if (c.unicode() > 0xFF)
-        throw CodecError(QStringLiteral("%1 \"%2\" cannot be stored: the character \"%3\" does not "
-                                        "fit one byte")
-                             .arg(QLatin1String(what), MessageText::Quoted(text),
-                                  MessageText::Quoted(QString(c))));
+        throw CodecError(Say(Sentences::CodecCharacter, {Say(what), MessageText::Quoted(text),
+                                                         MessageText::Quoted(QString(c))}));
     return static_cast<std::uint8_t>(c.unicode());
 }
 
@@ -82,14 +79,12 @@ void TBWriteRead::EncodeHeader(Record& r, const QString& tag, const QString& ban
     FillBlank(r);
     const QString padded = (tag + QString(8, ' ')).left(5);
     for (int i = 0; i < 5; ++i)
-        r[static_cast<size_t>(i)] = latin1Byte(padded[i], tag, "model tag");
+        r[static_cast<size_t>(i)] = latin1Byte(padded[i], tag, Sentences::WordModelTag);
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
         const uint pair = bandEdges.mid(2 * i, 2).toUInt(&ok, 16);
         if (!ok || bandEdges.size() != 6)
-            throw CodecError(QStringLiteral("band edges \"%1\" cannot be stored: six digits are "
-                                            "needed")
-                                 .arg(bandEdges));
+            throw CodecError(Say(Sentences::CodecBandEdges, {bandEdges}));
         r[static_cast<size_t>(5 + i)] = static_cast<std::uint8_t>(pair);
     }
     const int year = saveTime.left(4).toInt();
@@ -117,9 +112,7 @@ std::array<std::uint8_t, 2> TBWriteRead::EncodeTone(const QString& tone) {
     if (tone.isEmpty())
         return {kFill, kFill};
     const auto refuse = [&tone]() {
-        return CodecError(QStringLiteral("tone \"%1\" cannot be stored: a tone is a CTCSS value "
-                                         "such as 67.0 or a DCS code such as D023N")
-                              .arg(MessageText::Quoted(tone)));
+        return CodecError(Say(Sentences::CodecTone, {MessageText::Quoted(tone)}));
     };
     if (tone.front() == 'D') {
         if (tone.size() != 5 || !isHexDigit(tone[1]) || !isHexDigit(tone[2]) ||
@@ -167,9 +160,9 @@ bool TBWriteRead::IsCanonicalTone(const QString& tone) {
 
 void TBWriteRead::EncodeChannel(Record& r, const ChannelValues& c) {
     FillBlank(r);
-    encodeFrequency(&r[0], c.rx, "RX");
+    encodeFrequency(&r[0], c.rx, Say(Sentences::WordRxFrequency));
     if (c.tx)
-        encodeFrequency(&r[4], *c.tx, "TX");
+        encodeFrequency(&r[4], *c.tx, Say(Sentences::WordTxFrequency));
     const auto decode = EncodeTone(c.decodeTone);
     const auto encode = EncodeTone(c.encodeTone);
     r[8] = decode[0];
@@ -251,7 +244,7 @@ void TBWriteRead::EncodeMessage(Record& r, const QString& text) {
     FillBlank(r);
     const int n = std::min<int>(static_cast<int>(text.size()), kRecordSize);
     for (int i = 0; i < n; ++i)
-        r[static_cast<size_t>(i)] = latin1Byte(text[i], text, "message");
+        r[static_cast<size_t>(i)] = latin1Byte(text[i], text, Sentences::WordMessage);
 }
 
 QString TBWriteRead::DecodeMessage(const Record& r) {
@@ -269,7 +262,7 @@ void TBWriteRead::EncodeBand(Record& r, std::uint8_t bandCode, const QString& mo
     r[2] = bandCode;
     const QString code = (modelCode + QStringLiteral("    ")).left(4);
     for (int i = 0; i < 4; ++i)
-        r[static_cast<size_t>(6 - i)] = latin1Byte(code[i], modelCode, "model code");
+        r[static_cast<size_t>(6 - i)] = latin1Byte(code[i], modelCode, Sentences::WordModelCode);
     r[7] = 'P';
 }
 
