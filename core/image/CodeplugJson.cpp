@@ -2,6 +2,7 @@
 #include "CodeplugJson.h"
 
 #include "app/MessageText.h"
+#include "app/Sentences.h"
 #include "channels/ChannelEditing.h"
 #include "channels/ChannelStore.h"
 #include "channels/ToneCodes.h"
@@ -71,11 +72,10 @@ struct Checker {
     bool keys(const QJsonObject& o, const QStringList& expected, const QString& where) {
         for (const QString& k : o.keys())
             if (!expected.contains(k))
-                return fail(
-                    QStringLiteral("%1: unknown key \"%2\"").arg(where, MessageText::Quoted(k)));
+                return fail(Say(Sentences::JsonUnknownKey, {where, MessageText::Quoted(k)}));
         for (const QString& k : expected)
             if (!o.contains(k))
-                return fail(QStringLiteral("%1: missing key \"%2\"").arg(where, k));
+                return fail(Say(Sentences::JsonMissingKey, {where, k}));
         return true;
     }
 };
@@ -140,8 +140,7 @@ QString duplicateKey(const QByteArray& json) {
             if (!stack.empty() && stack.back().object && stack.back().expectKey) {
                 Level& level = stack.back();
                 if (level.keys.contains(text))
-                    return QStringLiteral("%1: the key \"%2\" is given twice")
-                        .arg(level.path, MessageText::Quoted(text));
+                    return Say(Sentences::JsonKeyTwice, {level.path, MessageText::Quoted(text)});
                 level.keys.insert(text);
                 level.key = text;
                 level.expectKey = false;
@@ -220,11 +219,10 @@ Result<CodeplugJson::Parsed> CodeplugJson::Read(const QByteArray& json, const TM
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return refused(QStringLiteral("not valid JSON at byte %1: %2")
-                           .arg(parseError.offset)
-                           .arg(parseError.errorString()));
+        return refused(Say(Sentences::JsonInvalid,
+                           {QString::number(parseError.offset), parseError.errorString()}));
     if (!doc.isObject())
-        return refused(QStringLiteral("the JSON text is not an object"));
+        return refused(Say(Sentences::JsonNotObject));
     if (const QString duplicate = duplicateKey(json); !duplicate.isEmpty())
         return refused(duplicate);
     const QJsonObject top = doc.object();
@@ -233,54 +231,50 @@ Result<CodeplugJson::Parsed> CodeplugJson::Read(const QByteArray& json, const TM
 
     Codeplug& cp = result.codeplug;
     if (!top["model"].isString())
-        return refused(QStringLiteral("model must be a text such as \"8524\""));
+        return refused(Say(Sentences::JsonModelText));
     cp.model = models.FindByCode(top["model"].toString());
     if (!cp.model)
-        return refused(QStringLiteral("model: \"%1\" is not a model of the catalogue")
-                           .arg(shown(top["model"])));
+        return refused(Say(Sentences::JsonModelUnknown, {shown(top["model"])}));
     cp.modelCode = cp.model->Code;
     if (!top["band"].isString())
-        return refused(
-            QStringLiteral("band must be a text such as \"%1\"").arg(cp.model->DefaultBand));
+        return refused(Say(Sentences::JsonBandText, {cp.model->DefaultBand}));
     cp.bandText = top["band"].toString();
     // One of the model's own bands, as the Model Information dialog offers them.
     if (!cp.model->Bands.contains(cp.bandText) || !bands.Contains(cp.bandText))
-        return refused(
-            QStringLiteral("band: \"%1\" is not a band of model %2, whose bands are \"%3\"")
-                .arg(shown(top["band"]), cp.model->Code,
-                     cp.model->Bands.join(QStringLiteral("\", \""))));
+        return refused(Say(Sentences::JsonBandUnknown,
+                           {shown(top["band"]), cp.model->Code,
+                            cp.model->Bands.join(QStringLiteral("\", \""))}));
     const BandLimits limits = ParseBand(cp.bandText).value_or(BandLimits{});
     cp.bandLow = limits.low;
     cp.bandHigh = limits.high;
     cp.channels.assign(static_cast<size_t>(cp.model->ChannelCount), std::nullopt);
 
     if (!top["channels"].isArray())
-        check.fail("channels must be a list");
+        check.fail(Say(Sentences::JsonChannelsList));
     const QJsonArray channels = top["channels"].toArray();
     for (int i = 0; i < channels.size() && check.error.isEmpty(); ++i) {
         const QJsonObject o = channels[i].toObject();
         QString where = QStringLiteral("channels[%1]").arg(i);
         if (!channels[i].isObject()) {
-            check.fail(where + " must be an object");
+            check.fail(Say(Sentences::JsonChannelObject, {where}));
             break;
         }
         if (!check.keys(o, kChannelKeys, where))
             break;
         const QJsonValue number = o["channel"];
         if (!number.isDouble()) {
-            check.fail(where + ": channel must be a number");
+            check.fail(Say(Sentences::JsonChannelNumber, {where}));
             break;
         }
         const int n = number.toInt(0);
         if (number.toDouble() != n || n < 1 || n > cp.model->ChannelCount) {
-            check.fail(QStringLiteral("%1: channel number %2 is outside 1 to %3")
-                           .arg(where, shown(number))
-                           .arg(cp.model->ChannelCount));
+            check.fail(Say(Sentences::JsonChannelOutside,
+                           {where, shown(number), QString::number(cp.model->ChannelCount)}));
             break;
         }
-        where = QStringLiteral("channel %1").arg(n);
+        where = Say(Sentences::JsonChannelAt, {QString::number(n)});
         if (cp.channels[static_cast<size_t>(n - 1)]) {
-            check.fail(where + ": given twice");
+            check.fail(Say(Sentences::JsonChannelTwice, {where}));
             break;
         }
         ChannelValues c;
@@ -288,26 +282,20 @@ Result<CodeplugJson::Parsed> CodeplugJson::Read(const QByteArray& json, const TM
             const QJsonValue v = o[QLatin1String(key)];
             const QString name = QString::fromLatin1(key).toUpper();
             if (!v.isString())
-                return check.fail(
-                    QStringLiteral("%1: %2 frequency must be a text such as \"438.50000\"")
-                        .arg(where, name));
+                return check.fail(Say(Sentences::JsonFrequencyText, {where, name}));
             // Not a number, not finite ("nan", "inf") or beyond any frequency: refused.
             const auto parsed = ChannelEditing::ParseFrequency(v.toString());
             if (!parsed)
-                return check.fail(QStringLiteral("%1: %2 frequency %3 is not a number")
-                                      .arg(where, name, shown(v)));
+                return check.fail(Say(Sentences::JsonFrequencyNumber, {where, name, shown(v)}));
             const double mhz = *parsed;
             if (mhz < cp.model->MinFreq || mhz > cp.model->MaxFreq)
-                return check.fail(QStringLiteral("%1: %2 frequency %3 is outside the model's "
-                                                 "limits %4 to %5 MHz")
-                                      .arg(where, name, shown(v))
-                                      .arg(cp.model->MinFreq)
-                                      .arg(cp.model->MaxFreq));
+                return check.fail(Say(Sentences::JsonFrequencyOutside,
+                                      {where, name, shown(v), QString::number(cp.model->MinFreq),
+                                       QString::number(cp.model->MaxFreq)}));
             const double snapped = ChannelEditing::SnapFrequency(mhz);
             if (snapped != mhz)
-                result.warnings << QStringLiteral("%1: %2 frequency %3 moved down onto the "
-                                                  "channel raster: %4")
-                                       .arg(where, name, shown(v), FormatFrequency(snapped));
+                result.warnings << Say(Sentences::JsonFrequencyRaster,
+                                       {where, name, shown(v), FormatFrequency(snapped)});
             *out = snapped;
             return true;
         };
@@ -316,15 +304,10 @@ Result<CodeplugJson::Parsed> CodeplugJson::Read(const QByteArray& json, const TM
             if (v.isNull())
                 return true;
             if (!v.isString())
-                return check.fail(QStringLiteral("%1: %2 tone must be a text such as \"67.0\" or "
-                                                 "\"D023N\", or null")
-                                      .arg(where, QLatin1String(key)));
+                return check.fail(Say(Sentences::JsonToneText, {where, QLatin1String(key)}));
             if (!ToneCodes::IsToneText(v.toString()))
-                return check.fail(QStringLiteral("%1: %2 tone %3 is not a valid tone text (a "
-                                                 "CTCSS value from 30.0 to 290.0 such as 67.0, "
-                                                 "or D, three octal digits and N or I such as "
-                                                 "D023N)")
-                                      .arg(where, QLatin1String(key), shown(v)));
+                return check.fail(
+                    Say(Sentences::JsonToneInvalid, {where, QLatin1String(key), shown(v)}));
             *out = v.toString();
             return true;
         };
@@ -342,13 +325,13 @@ Result<CodeplugJson::Parsed> CodeplugJson::Read(const QByteArray& json, const TM
             const QStringList items = SwitchItems(name);
             const int index = items.indexOf(o[name].toString());
             if (!o[name].isString()) {
-                check.fail(QStringLiteral("%1: %2 must be a text, one of %3")
-                               .arg(where, name, items.join(QStringLiteral(", "))));
+                check.fail(Say(Sentences::JsonSwitchText,
+                               {where, name, items.join(QStringLiteral(", "))}));
                 break;
             }
             if (index < 0) {
-                check.fail(QStringLiteral("%1: %2 %3 is not one of %4")
-                               .arg(where, name, shown(o[name]), items.join(QStringLiteral(", "))));
+                check.fail(Say(Sentences::JsonSwitchItem,
+                               {where, name, shown(o[name]), items.join(QStringLiteral(", "))}));
                 break;
             }
             setSwitchItem(c, name, index);
@@ -369,46 +352,43 @@ Result<CodeplugJson::Parsed> CodeplugJson::Read(const QByteArray& json, const TM
                 const int high = name == "ClewVoice" ? 1 : name == "BatterySave" ? 127 : 255;
                 const int value = v.toInt(-1);
                 if (!v.isDouble()) {
-                    check.fail(QStringLiteral("settings.%1 must be a number").arg(name));
+                    check.fail(Say(Sentences::JsonSettingNumber, {name}));
                     break;
                 }
                 if (v.toDouble() != value || value < 0 || value > high) {
-                    check.fail(QStringLiteral("settings.%1: %2 is outside 0 to %3")
-                                   .arg(name, shown(v))
-                                   .arg(high));
+                    check.fail(Say(Sentences::JsonSettingOutside,
+                                   {name, shown(v), QString::number(high)}));
                     break;
                 }
                 cp.fun.*f.member = value;
             }
         }
     } else if (check.error.isEmpty()) {
-        check.fail("settings must be an object");
+        check.fail(Say(Sentences::JsonSettingsObject));
     }
 
     if (check.error.isEmpty()) {
         const QJsonObject message = top["message"].toObject();
         if (!top["message"].isObject())
-            check.fail("message must be an object");
+            check.fail(Say(Sentences::JsonMessageObject));
         else if (check.keys(message, kMessageKeys, "message")) {
             for (const QString& key : kMessageKeys) {
                 const QJsonValue v = message[key];
                 const QString line = v.toString();
                 if (!v.isString()) {
-                    check.fail(QStringLiteral("message.%1 must be a text").arg(key));
+                    check.fail(Say(Sentences::JsonMessageText, {key}));
                     break;
                 }
                 if (line.size() > TEnMsg::kLineLength) {
-                    check.fail(QStringLiteral("message.%1: %2 characters, more than %3")
-                                   .arg(key)
-                                   .arg(line.size())
-                                   .arg(TEnMsg::kLineLength));
+                    check.fail(Say(Sentences::JsonMessageLong,
+                                   {key, QString::number(line.size()),
+                                    QString::number(TEnMsg::kLineLength)}));
                     break;
                 }
                 for (QChar ch : line)
                     if (ch.unicode() >= 0xFF) {
-                        check.fail(QStringLiteral("message.%1: the character \"%2\" does not fit "
-                                                  "one byte of the message record")
-                                       .arg(key, MessageText::Quoted(QString(ch))));
+                        check.fail(Say(Sentences::JsonMessageCharacter,
+                                       {key, MessageText::Quoted(QString(ch))}));
                         break;
                     }
                 (key == "line1" ? cp.message.Line1 : cp.message.Line2) = line;
