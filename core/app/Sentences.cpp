@@ -196,6 +196,9 @@ constexpr Entry kEntries[] = {
     {K::JsonMessageText, "JsonMessageText", "message.%1 must be a text"},
     {K::JsonMessageLong, "JsonMessageLong", "message.%1: %2 characters, more than %3"},
     {K::JsonMessageCharacter, "JsonMessageCharacter", "message.%1: the character \"%2\" does not fit one byte of the message record"},
+    {K::LogCannot, "LogCannot", "Cannot log to %1: %2."},
+    {K::LogNotOurs, "LogNotOurs", "Cannot log to %1: it is no log of QX7's (its first line is not \"%2\"); give a new file or a log"},
+    {K::BackupNoName, "BackupNoName", "Cannot keep a backup at %1: every name tried is taken."},
     // END ENTRIES
 };
 // clang-format on

@@ -214,6 +214,10 @@ class Sentences {
         JsonMessageText,
         JsonMessageLong,
         JsonMessageCharacter,
+        // The programmed radios' log and the backups: %1 the file.
+        LogCannot,
+        LogNotOurs,
+        BackupNoName,
         // END KEYS
         kKeyCount
     };

@@ -2,6 +2,7 @@
 #include "BackupFiles.h"
 
 #include "app/SafeFile.h"
+#include "app/Sentences.h"
 #include "image/DataFile.h"
 #include "model/TMacType.h"
 
@@ -104,5 +105,5 @@ Result<QString> BackupFiles::Keep(const Codeplug& codeplug,
             return Result<QString>::Failure(kept.error());
     }
     return Result<QString>::Failure(
-        QStringLiteral("Cannot keep a backup at %1: every name tried is taken.").arg(m_place));
+        Say(Sentences::BackupNoName, {m_place}));
 }

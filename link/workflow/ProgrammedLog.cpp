@@ -3,6 +3,7 @@
 
 #include "app/MessageText.h"
 #include "app/SafeFile.h"
+#include "app/Sentences.h"
 #include "image/CsvReader.h"
 
 #include <QDir>
@@ -27,14 +28,11 @@ QByteArray headerLine() {
 }
 
 Result<void> failed(const QString& path, const QString& why) {
-    return Result<void>::Failure(
-        QStringLiteral("Cannot log to %1: %2.").arg(MessageText::Path(path), why));
+    return Result<void>::Failure(Say(Sentences::LogCannot, {MessageText::Path(path), why}));
 }
 
 QString notALog(const QString& path) {
-    return QStringLiteral("Cannot log to %1: it is no log of QX7's (its first line is not \"%2\"); "
-                          "give a new file or a log")
-        .arg(MessageText::Path(path), Header());
+    return Say(Sentences::LogNotOurs, {MessageText::Path(path), Header()});
 }
 
 /** The file's first bytes: as many as the header line has. */

@@ -95,8 +95,3 @@ QString RadioResult::Sentence(const WorkflowTexts& texts, const QString& port) c
     }
     return {};
 }
-
-QString RadioResult::Short(const WorkflowTexts& texts, const QString& port) const {
-    const QString sentence = Sentence(texts, port);
-    return sentence.section(u'\n', 0, 0);
-}

@@ -54,6 +54,4 @@ struct RadioResult {
     QString Word(const WorkflowTexts& texts) const;
     /** What the programs say of it: the whole sentence, with the port it is on. */
     QString Sentence(const WorkflowTexts& texts, const QString& port) const;
-    /** The short form for a row's count: what the log keeps, in the texts' language. */
-    QString Short(const WorkflowTexts& texts, const QString& port) const;
 };

@@ -33,6 +33,7 @@ constexpr Entry kEntries[] = {
     {K::StopQuestion, "StopQuestion", "Stop the write? The radio may then hold part of the new codeplug."},
     {K::RowCount, "RowCount", "%1 written, %2 failed, %3 in all."},
     {K::RowRadio, "RowRadio", "radio %1: %2."},
+    {K::RadioEnded, "RadioEnded", "Radio %1: %2."},
     {K::ResultVerified, "ResultVerified", "verified"},
     {K::ResultWritten, "ResultWritten", "written"},
     {K::ResultDiffers1, "ResultDiffers1", "differs: 1 field"},

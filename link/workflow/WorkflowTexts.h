@@ -37,6 +37,7 @@ class WorkflowTexts {
         // A row of radios.
         RowCount,
         RowRadio,
+        RadioEnded,
         // A radio's result in a word or two.
         ResultVerified,
         ResultWritten,

@@ -14,6 +14,7 @@
 #include "TfSetPort.h"
 #include "TfWriteRadio.h"
 #include "UiFixture.h"
+#include "app/Sentences.h"
 #include "workflow/BackupFiles.h"
 #include "app/CodeplugDiff.h"
 #include "channels/ChannelEditing.h"
@@ -378,6 +379,29 @@ class RadioDialogsTest : public QObject {
         const qsizetype second = text.indexOf("== write session");
         const qsizetype third = text.indexOf(": the verify ==");
         QVERIFY2(first >= 0 && first < second && second < third, qPrintable(text.left(300)));
+    }
+
+    // At the first start the windows speak English and the messages Chinese: the
+    // write dialog's own line says the end in English, its message box in Chinese.
+    void theWriteDialogSpeaksTheWindowsAndItsMessagesTheMessages() {
+        Simulator sim({});
+        Program p(sim, true);
+        for (const char* name : {"English.Ini", "Chinese.Ini"})
+            QVERIFY(QFile::copy(QStringLiteral(QX7_LANG_DIR "/") + name, p.home.file(name)));
+        p.ctx->texts().LoadMessageTexts(p.home.path(), p.ctx->all().LanguageName);
+        QCOMPARE(p.ctx->all().LanguageName, QString("Chinese"));
+        QVERIFY(!p.ctx->all().WindowsTranslated());
+        const QString verified = QStringLiteral("COM101 上的对讲机已写入并校验无误。");
+        QString status;
+        p.run(21, [&] {
+            if (!p.asked(verified))
+                return false;
+            status = QApplication::activeModalWidget()->findChild<QLabel*>("lStatus")->text();
+            return true;
+        });
+        QVERIFY2(p.asked(verified), qPrintable(p.prompter.Log().value(0).text));
+        QCOMPARE(status, QString("Radio 1: verified."));
+        Sentences::UseForMessages(Sentences());
     }
 
     // A row of radios: after the first is written and verified, Enter on "Write

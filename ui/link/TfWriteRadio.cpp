@@ -30,7 +30,9 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
     : SessionDialog(ctx, prompter, dialogs, "fWriteRadio", "Write data to radio", parent),
       m_records(std::move(records)), m_names(std::move(names)),
       // The texts the windows speak: built-in English until a language is chosen.
-      m_texts(WorkflowTexts::Load(ctx.all().AppDir, ctx.all().WindowLanguage())) {
+      m_texts(WorkflowTexts::Load(ctx.all().AppDir, ctx.all().WindowLanguage())),
+      // The message boxes speak the messages' language, as every file's and port's trouble.
+      m_messages(WorkflowTexts::Load(ctx.all().AppDir, ctx.all().LanguageName)) {
     m_closeTime = new QTimer(this);
     m_closeTime->setObjectName("CloseTime");
     m_closeTime->setSingleShot(true);
@@ -84,7 +86,7 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
         // Without a desktop's launcher the user still learns where to look.
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
             m_prompter.ShowPrompt(m_ctx.texts().Confirmation,
-                                  m_texts.Fill(T::BackupFolder, {MessageText::Path(folder)}),
+                                  m_messages.Fill(T::BackupFolder, {MessageText::Path(folder)}),
                                   Prompt::kInfo);
     });
     Translate();
@@ -132,7 +134,7 @@ void TfWriteRadio::reject() {
     if (Busy()) {
         // Stopping the write half way may leave part of the codeplug in the radio: asked first.
         if (m_workflow->Writing() && Runner().Running() &&
-            m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_texts[T::StopQuestion],
+            m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_messages[T::StopQuestion],
                                   Prompt::kYesNo) != Prompt::kYes)
             return;
         // The radio is told as stopped, logged and traced before the dialog goes.
@@ -184,7 +186,7 @@ void TfWriteRadio::startRow() {
     job.next = WriteWorkflow::Next::OnRequest;
     job.askWriteAgain = true;
     job.names = m_names;
-    job.texts = m_texts;
+    job.texts = m_messages;
     m_workflow.reset();
     m_workflow = std::make_unique<WriteWorkflow>(Runner(), m_prompter, m_ctx.texts(), job);
     connect(m_workflow.get(), &WriteWorkflow::stepStarted, this, [this](Step step, int) {
@@ -218,8 +220,9 @@ void TfWriteRadio::radioEnded(const RadioResult& r) {
     m_backup->setEnabled(true);
     m_verify->setEnabled(true);
     const QString port = MessageText::Quoted(m_ctx.all().PortName);
-    const QString sentence = r.Sentence(m_texts, port);
-    m_status->setText(r.Short(m_texts, port));
+    const QString sentence = r.Sentence(m_messages, port);
+    // The dialog's own line says the end in a word; the message box says it whole.
+    m_status->setText(m_texts.Fill(T::RadioEnded, {QString::number(r.radio), r.Word(m_texts)}));
     m_count->setText(m_texts.Fill(T::RowCount, {QString::number(m_workflow->WrittenCount()),
                                                 QString::number(m_workflow->FailedCount()),
                                                 QString::number(m_workflow->Radios())}));

@@ -65,6 +65,7 @@ class TfWriteRadio : public SessionDialog {
     RecordSource m_records;
     FieldNames m_names;
     WorkflowTexts m_texts;
+    WorkflowTexts m_messages;
     std::unique_ptr<WriteWorkflow> m_workflow;
     QString m_backupFile;
     QCheckBox* m_backup;
