@@ -11,6 +11,8 @@
 
 #include <QCommandLineParser>
 
+#include <optional>
+
 int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
     QCommandLineParser parser;
     const QCommandLineOption format("format",
@@ -71,13 +73,23 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
             if (const int status = Read(ws, parser.value(base), &d); status != ExitCode::kOk)
                 return status;
             ws.doc.Apply(d.codeplug);
-        } else if (!parser.isSet(model)) {
+        }
+        // The list is read once, when it is first wanted.
+        std::optional<QByteArray> list;
+        const auto readList = [&] {
+            if (list)
+                return true;
+            const Result<QByteArray> read = SafeFile::Read(in, SafeFile::kTextLimit);
+            if (!read)
+                PrintError(read.error());
+            else
+                list = *read;
+            return static_cast<bool>(read);
+        };
+        if (!parser.isSet(base) && !parser.isSet(model)) {
             // The model and band that hold the list's channels.
-            const Result<QByteArray> list = SafeFile::Read(in, SafeFile::kTextLimit);
-            if (!list) {
-                PrintError(list.error());
+            if (!readList())
                 return ExitCode::kBadFile;
-            }
             const Result<CodeplugCsv::Fit> fit = CodeplugCsv::BandFor(*list, ws.ctx.models());
             if (!fit) {
                 PrintError(Say(Sentences::CliNoBand, {MessageText::Path(in), fit.error()}));
@@ -93,10 +105,12 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
                                                       MessageText::Quoted(parser.value(placeFrom))}));
             return ExitCode::kUsage;
         }
+        if (!readList())
+            return ExitCode::kBadFile;
         // The rules of every CSV import, the window program's as well.
         const auto policy = parser.isSet(skipInvalid) ? CodeplugDocument::InvalidLines::Skip
                                                       : CodeplugDocument::InvalidLines::Refuse;
-        const CodeplugDocument::CsvImport imported = ws.doc.ImportCsvFile(in, policy, first);
+        const CodeplugDocument::CsvImport imported = ws.doc.ImportCsvList(*list, in, policy, first);
         if (!imported.imported) {
             if (imported.misplaced > 0 && !first)
                 PrintError(Say(Sentences::CliMisplaced, {QString::number(imported.misplaced),

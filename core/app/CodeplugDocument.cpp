@@ -310,15 +310,22 @@ bool CodeplugDocument::ImportCsv() {
 CodeplugDocument::CsvImport CodeplugDocument::ImportCsvFile(const QString& path,
                                                             InvalidLines invalidLines,
                                                             std::optional<int> placeFrom) {
-    CsvImport result;
     const Result<QByteArray> in = SafeFile::Read(path, SafeFile::kTextLimit);
     if (!in) {
         report(in.error());
-        return result;
+        return {};
     }
-    const auto parsed =
-        ReadChannelList(*in, {Say(Sentences::ActImport, {MessageText::Path(path)}), MessageText::Path(path)},
-                        invalidLines, placeFrom, result);
+    return ImportCsvList(*in, path, invalidLines, placeFrom);
+}
+
+CodeplugDocument::CsvImport CodeplugDocument::ImportCsvList(const QByteArray& csv,
+                                                            const QString& path,
+                                                            InvalidLines invalidLines,
+                                                            std::optional<int> placeFrom) {
+    CsvImport result;
+    const QString file = MessageText::Path(path);
+    const auto parsed = ReadChannelList(csv, {Say(Sentences::ActImport, {file}), file},
+                                        invalidLines, placeFrom, result);
     if (!parsed)
         return result;
     ReplaceChannels(parsed->channels);

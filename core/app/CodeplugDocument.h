@@ -156,6 +156,10 @@ class CodeplugDocument {
      */
     CsvImport ImportCsvFile(const QString& path, InvalidLines invalidLines = InvalidLines::Ask,
                             std::optional<int> placeFrom = std::nullopt);
+    /** The same for a list already read from the file at path. */
+    CsvImport ImportCsvList(const QByteArray& csv, const QString& path,
+                            InvalidLines invalidLines = InvalidLines::Ask,
+                            std::optional<int> placeFrom = std::nullopt);
     /** Where a channel list comes from, for the messages: "Cannot paste the clipboard: ...". */
     struct ListSource {
         QString action; // what is done, in words: "import list.csv", "paste the clipboard"

@@ -16,6 +16,34 @@
 
 namespace {
 
+/** A pseudo-terminal standing in a faked system as its port /dev/NAME; closed at the end. */
+class PtyPort {
+  public:
+    PtyPort(FakeSystem& system, const char* name) {
+        char line[128] = {};
+        if (::openpty(&m_master, &m_slave, line, nullptr, nullptr) == 0) {
+            m_line = QString::fromLocal8Bit(line);
+            m_linked = QFile::link(m_line, system.SerialPort(name));
+        }
+    }
+    ~PtyPort() {
+        for (int fd : {m_slave, m_master})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    PtyPort(const PtyPort&) = delete;
+    PtyPort& operator=(const PtyPort&) = delete;
+    bool Linked() const { return m_linked; }
+    /** The pseudo-terminal's own device. */
+    const QString& Line() const { return m_line; }
+
+  private:
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_line;
+    bool m_linked = false;
+};
+
 TEST(PortNamesTest, RangesAndMappingsGiveStableNames) {
     QTemporaryDir dir;
     WriteFileBytes(dir.filePath("SysInfo.Ini"),
@@ -56,13 +84,10 @@ TEST(PortNamesTest, RangesAndMappingsGiveStableNames) {
 // test runs on: listed from its /sys and /dev, tried and opened there.
 TEST(PortNamesTest, PortsAreListedAndOpenedInTheSystemLookedAt) {
     FakeSystem system;
-    int master = -1;
-    int slave = -1;
-    char line[128] = {};
-    ASSERT_EQ(::openpty(&master, &slave, line, nullptr, nullptr), 0);
-    ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(line), system.SerialPort("ttyUSB0")));
+    const PtyPort pty(system, "ttyUSB0");
+    ASSERT_TRUE(pty.Linked());
     // The program that made the pseudo-terminal holds its other side: no program in the way.
-    system.Process(900, "qx7-sim", QString::fromLocal8Bit(line));
+    system.Process(900, "qx7-sim", pty.Line());
     // A built-in port with no hardware behind it, and a cable another program holds.
     system.SerialPort("ttyS0");
     system.Write("/dev/ttyS0", "");
@@ -90,8 +115,6 @@ TEST(PortNamesTest, PortsAreListedAndOpenedInTheSystemLookedAt) {
     ASSERT_FALSE(absent);
     EXPECT_EQ(absent.code(), RadioPort::NoSuchPort);
     EXPECT_TRUE(absent.error().contains("(/dev/ttyS1) does not exist")) << absent.error().toStdString();
-    ::close(slave);
-    ::close(master);
 }
 
 // A port another program holds is marked in the list and refused at once,
@@ -99,11 +122,8 @@ TEST(PortNamesTest, PortsAreListedAndOpenedInTheSystemLookedAt) {
 // who holds it, in the language of its texts, and so does the refusal.
 TEST(PortNamesTest, APortAnotherProgramHoldsIsNamedAsSuchEvenWhereItOpens) {
     FakeSystem system;
-    int master = -1;
-    int slave = -1;
-    char line[128] = {};
-    ASSERT_EQ(::openpty(&master, &slave, line, nullptr, nullptr), 0);
-    ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(line), system.SerialPort("ttyUSB0")));
+    const PtyPort pty(system, "ttyUSB0");
+    ASSERT_TRUE(pty.Linked());
     system.Process(812, "minicom", "/dev/ttyUSB0");
     const PortNames names(QString(), SystemPorts(system.Root()));
     WorkflowTexts chinese;
@@ -126,8 +146,6 @@ TEST(PortNamesTest, APortAnotherProgramHoldsIsNamedAsSuchEvenWhereItOpens) {
     EXPECT_EQ(refused.code(), RadioPort::Busy);
     EXPECT_EQ(refused.error(), "端口 COM101 (/dev/ttyUSB0) 正被 minicom (pid 812) 使用。");
     EXPECT_FALSE(port.isOpen());
-    ::close(slave);
-    ::close(master);
 }
 
 // What is not a serial port is never opened as one: a regular file, a FIFO,

@@ -18,10 +18,11 @@
 
 SessionDialog::SessionDialog(AppContext& ctx, Prompter& prompter, FileDialogs& dialogs,
                              const char* name, const char* caption, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_prompter(prompter), m_dialogs(dialogs),
+    : QDialog(parent), m_ctx(ctx), m_prompter(prompter),
+      m_messageTexts(WorkflowTexts::Load(ctx.all().AppDir, ctx.all().LanguageName)),
+      m_dialogs(dialogs),
       // What stops the port opening follows LPortError, in the messages' language.
-      m_runner(ctx.all().PortName, PortNames(ctx.all()), ctx.texts(),
-               WorkflowTexts::Load(ctx.all().AppDir, ctx.all().LanguageName)) {
+      m_runner(ctx.all().PortName, PortNames(ctx.all()), ctx.texts(), m_messageTexts) {
     DialogParts::SetUp(this, name, caption);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName("pBar");

@@ -67,6 +67,8 @@ class SessionDialog : public QDialog {
     AppContext& m_ctx;
     Prompter& m_prompter;
     SessionLog m_log;
+    /** The workflow's texts in the messages' language: what the message boxes say. */
+    const WorkflowTexts m_messageTexts;
 
   private:
     void saveLog();

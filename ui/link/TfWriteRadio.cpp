@@ -30,9 +30,7 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
     : SessionDialog(ctx, prompter, dialogs, "fWriteRadio", "Write data to radio", parent),
       m_records(std::move(records)), m_names(std::move(names)),
       // The texts the windows speak: built-in English until a language is chosen.
-      m_texts(WorkflowTexts::Load(ctx.all().AppDir, ctx.all().WindowLanguage())),
-      // The message boxes speak the messages' language, as every file's and port's trouble.
-      m_messages(WorkflowTexts::Load(ctx.all().AppDir, ctx.all().LanguageName)) {
+      m_texts(WorkflowTexts::Load(ctx.all().AppDir, ctx.all().WindowLanguage())) {
     m_closeTime = new QTimer(this);
     m_closeTime->setObjectName("CloseTime");
     m_closeTime->setSingleShot(true);
@@ -86,7 +84,7 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
         // Without a desktop's launcher the user still learns where to look.
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
             m_prompter.ShowPrompt(m_ctx.texts().Confirmation,
-                                  m_messages.Fill(T::BackupFolder, {MessageText::Path(folder)}),
+                                  m_messageTexts.Fill(T::BackupFolder, {MessageText::Path(folder)}),
                                   Prompt::kInfo);
     });
     Translate();
@@ -134,7 +132,7 @@ void TfWriteRadio::reject() {
     if (Busy()) {
         // Stopping the write half way may leave part of the codeplug in the radio: asked first.
         if (m_workflow->Writing() && Runner().Running() &&
-            m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_messages[T::StopQuestion],
+            m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_messageTexts[T::StopQuestion],
                                   Prompt::kYesNo) != Prompt::kYes)
             return;
         // The radio is told as stopped, logged and traced before the dialog goes.
@@ -186,7 +184,7 @@ void TfWriteRadio::startRow() {
     job.next = WriteWorkflow::Next::OnRequest;
     job.askWriteAgain = true;
     job.names = m_names;
-    job.texts = m_messages;
+    job.texts = m_messageTexts;
     m_workflow.reset();
     m_workflow = std::make_unique<WriteWorkflow>(Runner(), m_prompter, m_ctx.texts(), job);
     connect(m_workflow.get(), &WriteWorkflow::stepStarted, this, [this](Step step, int) {
@@ -220,7 +218,7 @@ void TfWriteRadio::radioEnded(const RadioResult& r) {
     m_backup->setEnabled(true);
     m_verify->setEnabled(true);
     const QString port = MessageText::Quoted(m_ctx.all().PortName);
-    const QString sentence = r.Sentence(m_messages, port);
+    const QString sentence = r.Sentence(m_messageTexts, port);
     // The dialog's own line says the end in a word; the message box says it whole.
     m_status->setText(m_texts.Fill(T::RadioEnded, {QString::number(r.radio), r.Word(m_texts)}));
     m_count->setText(m_texts.Fill(T::RowCount, {QString::number(m_workflow->WrittenCount()),

@@ -64,8 +64,8 @@ class TfWriteRadio : public SessionDialog {
 
     RecordSource m_records;
     FieldNames m_names;
+    /** The workflow's texts in the windows' language: what the dialog's own lines say. */
     WorkflowTexts m_texts;
-    WorkflowTexts m_messages;
     std::unique_ptr<WriteWorkflow> m_workflow;
     QString m_backupFile;
     QCheckBox* m_backup;

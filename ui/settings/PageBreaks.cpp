@@ -18,19 +18,14 @@ namespace {
 
 constexpr double kCmPerInch = 2.54;
 
-/** The resolution a document is written in: its device's, else the screen's. */
-int sourceDpiX(const QTextDocument& doc) {
+/** The resolution a document is written in, across and down: its device's, else the screen's. */
+QSizeF sourceDpi(const QTextDocument& doc) {
     if (const QPaintDevice* device = doc.documentLayout()->paintDevice())
-        return device->logicalDpiX();
+        return QSizeF(device->logicalDpiX(), device->logicalDpiY());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->logicalDotsPerInchX()) : 100;
-}
-
-int sourceDpiY(const QTextDocument& doc) {
-    if (const QPaintDevice* device = doc.documentLayout()->paintDevice())
-        return device->logicalDpiY();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->logicalDotsPerInchY()) : 100;
+    return screen ? QSizeF(std::round(screen->logicalDotsPerInchX()),
+                           std::round(screen->logicalDotsPerInchY()))
+                  : QSizeF(100, 100);
 }
 
 /** The top of a cell's first line, in the laid-out document. */
@@ -58,18 +53,17 @@ std::unique_ptr<QTextDocument> LaidOut(const QTextDocument& doc, QPagedPaintDevi
     std::unique_ptr<QTextDocument> copy(doc.clone());
     copy->documentLayout()->setPaintDevice(device);
     // The margins in the document's own units, which the layout scales to the device's.
+    const QSizeF dpi = sourceDpi(doc);
+    const int across = static_cast<int>((2 / kCmPerInch) * dpi.width());
+    const int down = static_cast<int>((2 / kCmPerInch) * dpi.height());
     QTextFrameFormat root = copy->rootFrame()->frameFormat();
-    root.setLeftMargin(static_cast<int>((2 / kCmPerInch) * sourceDpiX(doc)));
-    root.setRightMargin(static_cast<int>((2 / kCmPerInch) * sourceDpiX(doc)));
-    root.setTopMargin(static_cast<int>((2 / kCmPerInch) * sourceDpiY(doc)));
-    root.setBottomMargin(static_cast<int>((2 / kCmPerInch) * sourceDpiY(doc)));
+    root.setLeftMargin(across);
+    root.setRightMargin(across);
+    root.setTopMargin(down);
+    root.setBottomMargin(down);
     copy->rootFrame()->setFrameFormat(root);
     copy->setPageSize(QSizeF(device->width(), device->height()));
     return copy;
-}
-
-double PageHeight(const QTextDocument& laidOut) {
-    return laidOut.pageSize().height();
 }
 
 QList<QTextTable*> HeadedTables(const QTextDocument& doc) {
@@ -79,7 +73,7 @@ QList<QTextTable*> HeadedTables(const QTextDocument& doc) {
 }
 
 QList<int> LonelyHeadings(const QTextDocument& laidOut) {
-    const double page = PageHeight(laidOut);
+    const double page = laidOut.pageSize().height();
     QList<int> lonely;
     const QList<QTextTable*> tables = HeadedTables(laidOut);
     for (int i = 0; i < tables.size(); ++i) {

@@ -24,8 +24,6 @@ namespace PageBreaks {
  * has none, as printing would.
  */
 std::unique_ptr<QTextDocument> LaidOut(const QTextDocument& doc, QPagedPaintDevice* device);
-/** The height of a page of a document that LaidOut gave. */
-double PageHeight(const QTextDocument& laidOut);
 /**
  * The tables, in document order, that start with a heading row (one cell
  * across the table) followed by rows: a channel with its fields.
