@@ -16,7 +16,7 @@
 #include "SimulatorProcess.h"
 #include "VirtualLine.h"
 #include "Waits.h"
-#include "app/AppContext.h"
+#include "document/AppContext.h"
 #include "port/PortNames.h"
 #include "port/RadioPort.h"
 #include "port/SessionDriver.h"
@@ -33,8 +33,8 @@
 #include <QThread>
 
 #include <csignal>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <sys/types.h>
 
 namespace {

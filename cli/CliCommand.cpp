@@ -2,8 +2,8 @@
 #include "CliCommand.h"
 
 #include "ProgressBar.h"
-#include "app/MessageText.h"
-#include "app/Sentences.h"
+#include "base/MessageText.h"
+#include "base/Sentences.h"
 
 #include <QCommandLineParser>
 

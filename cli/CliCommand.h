@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/FileClash.h"
-#include "app/Result.h"
+#include "base/FileClash.h"
+#include "base/Result.h"
 
 #include <QString>
 #include <QStringList>

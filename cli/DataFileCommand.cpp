@@ -3,10 +3,10 @@
 
 #include "ExitCode.h"
 #include "Workspace.h"
-#include "app/MessageText.h"
-#include "app/SafeFile.h"
-#include "image/CodeplugJson.h"
-#include "app/Sentences.h"
+#include "base/MessageText.h"
+#include "base/SafeFile.h"
+#include "base/Sentences.h"
+#include "format/CodeplugJson.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ int DataFileCommand::ReadJson(const Workspace& ws, const QString& path, const QS
     const Result<CodeplugJson::Parsed> parsed =
         CodeplugJson::Read(*input, ws.ctx.models(), ws.ctx.bands());
     if (!parsed) {
-        PrintError(Say(Sentences::CliFileProblem, {MessageText::Path(path), parsed.error(), consequence}));
+        PrintError(
+            Say(Sentences::CliFileProblem, {MessageText::Path(path), parsed.error(), consequence}));
         return ExitCode::kBadFile;
     }
     for (const QString& warning : parsed->warnings)

@@ -3,7 +3,7 @@
 
 #include "CliCommand.h"
 
-#include "image/DataFile.h"
+#include "format/DataFile.h"
 
 class Workspace;
 

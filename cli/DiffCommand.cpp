@@ -3,7 +3,7 @@
 
 #include "ExitCode.h"
 #include "Workspace.h"
-#include "app/CodeplugDiff.h"
+#include "document/CodeplugDiff.h"
 
 #include <QCommandLineParser>
 

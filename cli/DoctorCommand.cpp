@@ -3,10 +3,10 @@
 
 #include "ExitCode.h"
 #include "Workspace.h"
-#include "app/MessageText.h"
-#include "app/Settings.h"
+#include "base/MessageText.h"
+#include "base/Sentences.h"
+#include "document/Settings.h"
 #include "port/PortDoctor.h"
-#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -3,10 +3,10 @@
 
 #include "ExitCode.h"
 #include "Workspace.h"
-#include "app/SafeFile.h"
-#include "image/CodeplugCsv.h"
-#include "image/CodeplugJson.h"
-#include "app/Sentences.h"
+#include "base/SafeFile.h"
+#include "base/Sentences.h"
+#include "format/CodeplugCsv.h"
+#include "format/CodeplugJson.h"
 
 #include <QCommandLineParser>
 

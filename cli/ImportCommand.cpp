@@ -3,11 +3,11 @@
 
 #include "ExitCode.h"
 #include "Workspace.h"
-#include "app/MessageText.h"
-#include "app/SafeFile.h"
-#include "image/CodeplugCsv.h"
+#include "base/MessageText.h"
+#include "base/SafeFile.h"
+#include "base/Sentences.h"
+#include "format/CodeplugCsv.h"
 #include "model/Selection.h"
-#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 
@@ -56,10 +56,10 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
         PrintError(Say(Sentences::CliNotBoth, {name(), "--base", "--model"}));
         return ExitCode::kUsage;
     }
-    if (!OutputsApart({{Say(Sentences::RoleChannelList), in},
-                       {Say(Sentences::RoleBase), parser.value(base)}},
-                      {{Say(Sentences::RoleOutput), parser.value(OutputOption())}},
-                      Say(Sentences::NothingWritten)))
+    if (!OutputsApart(
+            {{Say(Sentences::RoleChannelList), in}, {Say(Sentences::RoleBase), parser.value(base)}},
+            {{Say(Sentences::RoleOutput), parser.value(OutputOption())}},
+            Say(Sentences::NothingWritten)))
         return ExitCode::kBadFile;
     Workspace ws(env);
     if (parser.isSet(model)) {
@@ -101,8 +101,9 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
         // A channel of this radio, whatever is wrong with the number.
         const int channels = ws.ctx.all().ChannelCount;
         if (first && (!placeOk || *first < 1 || *first > channels)) {
-            PrintError(Say(Sentences::CliPlaceFrom, {QString::number(channels),
-                                                      MessageText::Quoted(parser.value(placeFrom))}));
+            PrintError(
+                Say(Sentences::CliPlaceFrom,
+                    {QString::number(channels), MessageText::Quoted(parser.value(placeFrom))}));
             return ExitCode::kUsage;
         }
         if (!readList())
@@ -113,8 +114,8 @@ int ImportCommand::run(const QStringList& args, const CliEnvironment& env) {
         const CodeplugDocument::CsvImport imported = ws.doc.ImportCsvList(*list, in, policy, first);
         if (!imported.imported) {
             if (imported.misplaced > 0 && !first)
-                PrintError(Say(Sentences::CliMisplaced, {QString::number(imported.misplaced),
-                                                          QString::number(channels)}));
+                PrintError(Say(Sentences::CliMisplaced,
+                               {QString::number(imported.misplaced), QString::number(channels)}));
             else if (imported.invalid > 0 && !parser.isSet(skipInvalid))
                 PrintError(Say(Sentences::CliMend));
             return ExitCode::kBadFile;

@@ -3,10 +3,10 @@
 
 #include "ExitCode.h"
 #include "Workspace.h"
-#include "app/ChannelPlans.h"
-#include "app/MessageText.h"
+#include "base/MessageText.h"
+#include "base/Sentences.h"
+#include "document/ChannelPlans.h"
 #include "model/Selection.h"
-#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 

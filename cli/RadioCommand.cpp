@@ -4,13 +4,13 @@
 #include "ExitCode.h"
 #include "ProgressBar.h"
 #include "SignalWatch.h"
-#include "app/MessageText.h"
-#include "app/SafeFile.h"
+#include "base/MessageText.h"
+#include "base/SafeFile.h"
+#include "base/Sentences.h"
 #include "port/PortSessionRunner.h"
 #include "session/RadioSession.h"
 #include "workflow/SessionLog.h"
 #include "workflow/WorkflowTexts.h"
-#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,13 +30,13 @@ const QCommandLineOption& RadioCommand::TraceOption() {
 }
 
 bool RadioCommand::CheckOutputs(const QList<FileClash::Role>& inputs,
-                                const QList<FileClash::Role>& outputs,
-                                const QString& consequence) {
+                                const QList<FileClash::Role>& outputs, const QString& consequence) {
     for (const FileClash::Role& out : outputs) {
         if (out.path.isEmpty())
             continue;
         if (const QString why = SafeFile::WhyNotWritable(out.path); !why.isEmpty()) {
-            PrintError(Say(Sentences::CliCannotWriteOut, {MessageText::Path(out.path), why, consequence}));
+            PrintError(
+                Say(Sentences::CliCannotWriteOut, {MessageText::Path(out.path), why, consequence}));
             return false;
         }
     }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "DataFileCommand.h"
-#include "app/FileClash.h"
+#include "base/FileClash.h"
 #include "session/SessionAction.h"
 
 #include <QList>

@@ -3,14 +3,14 @@
 
 #include "ExitCode.h"
 #include "Workspace.h"
-#include "app/MessageText.h"
-#include "app/SafeFile.h"
+#include "base/MessageText.h"
+#include "base/SafeFile.h"
+#include "base/Sentences.h"
 #include "port/PortSessionRunner.h"
 #include "session/RadioSession.h"
 #include "workflow/SessionLog.h"
 #include "workflow/SessionTrouble.h"
 #include "workflow/WorkflowTexts.h"
-#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 
@@ -45,8 +45,8 @@ int ReadCommand::run(const QStringList& args, const CliEnvironment& env) {
     log.Begin(QStringLiteral("read session on %1").arg(shown));
     int signal = 0;
     const WorkflowTexts texts = Texts(env);
-    const SessionOutcome outcome = RunSession(runner, session, ws.prompter, log, true,
-                                              texts[WorkflowTexts::StepRead], signal);
+    const SessionOutcome outcome =
+        RunSession(runner, session, ws.prompter, log, true, texts[WorkflowTexts::StepRead], signal);
     runner.Release(); // the line settings the port had before come back
     int status = ExitCode::kOk;
     if (signal == 0 && outcome != SessionOutcome::Completed &&

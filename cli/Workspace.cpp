@@ -3,9 +3,9 @@
 
 #include "CliCommand.h"
 #include "ExitCode.h"
-#include "app/MessageText.h"
+#include "base/MessageText.h"
+#include "base/Sentences.h"
 #include "model/Selection.h"
-#include "app/Sentences.h"
 
 Workspace::Workspace(const CliEnvironment& env, bool answerYes)
     : ctx(env.appDir), prompter(answerYes) {

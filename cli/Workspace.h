@@ -3,9 +3,9 @@
 
 #include "CliCommand.h"
 #include "CliPrompter.h"
-#include "app/AppContext.h"
-#include "app/CodeplugDocument.h"
 #include "channels/ChannelStore.h"
+#include "document/AppContext.h"
+#include "document/CodeplugDocument.h"
 
 /**
  * What the window program has after start-up, without a window: the context

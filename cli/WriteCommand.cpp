@@ -5,11 +5,11 @@
 #include "ProgressBar.h"
 #include "SignalWatch.h"
 #include "Workspace.h"
-#include "app/MessageText.h"
+#include "base/MessageText.h"
+#include "base/Sentences.h"
 #include "port/PortSessionRunner.h"
 #include "workflow/ProgrammedLog.h"
 #include "workflow/WriteWorkflow.h"
-#include "app/Sentences.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
@@ -193,19 +193,17 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
         RadioResult told = r;
         told.backupFile.clear();
         const QString sentence = told.Sentence(texts, shown);
-        say(r.kind == RadioResult::Kind::PortFailed
-                ? ws.ctx.texts().LPortError + u' ' + sentence
-                : sentence);
+        say(r.kind == RadioResult::Kind::PortFailed ? ws.ctx.texts().LPortError + u' ' + sentence
+                                                    : sentence);
         if (row)
             say(texts.Fill(WorkflowTexts::RowRadio, {QString::number(r.radio), r.Word(texts)}));
         lastStatus = statusOf(r);
         interrupted = r.kind == RadioResult::Kind::Interrupted;
     });
     QObject::connect(&workflow, &WriteWorkflow::nextRadioWanted, &loop, [&] {
-        say(texts.Fill(WorkflowTexts::RowCount,
-                       {QString::number(workflow.WrittenCount()),
-                        QString::number(workflow.FailedCount()),
-                        QString::number(workflow.Radios())}) +
+        say(texts.Fill(WorkflowTexts::RowCount, {QString::number(workflow.WrittenCount()),
+                                                 QString::number(workflow.FailedCount()),
+                                                 QString::number(workflow.Radios())}) +
             u' ' + texts[WorkflowTexts::NextRadio]);
         answers->Ask();
     });
@@ -223,9 +221,10 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
 
     if (row)
         say(Say(Sentences::CliRowWaited,
-                {texts.Fill(WorkflowTexts::RowCount, {QString::number(workflow.WrittenCount()),
-                                                      QString::number(workflow.FailedCount()),
-                                                      QString::number(workflow.Radios())})
+                {texts
+                     .Fill(WorkflowTexts::RowCount, {QString::number(workflow.WrittenCount()),
+                                                     QString::number(workflow.FailedCount()),
+                                                     QString::number(workflow.Radios())})
                      .chopped(1),
                  QString::number(workflow.WaitedMs())}));
     if (!workflow.OutputTrouble().isEmpty())

@@ -3,7 +3,6 @@
 #include "DiffCommand.h"
 #include "DoctorCommand.h"
 #include "ExitCode.h"
-#include "image/DataFile.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
 #include "InfoCommand.h"
@@ -13,10 +12,11 @@
 #include "PortsCommand.h"
 #include "ReadCommand.h"
 #include "WriteCommand.h"
-#include "app/AppContext.h"
-#include "app/MessageText.h"
-#include "app/Sentences.h"
-#include "app/TLanguage.h"
+#include "base/MessageText.h"
+#include "base/Sentences.h"
+#include "base/TLanguage.h"
+#include "document/AppContext.h"
+#include "format/DataFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

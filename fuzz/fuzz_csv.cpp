@@ -2,7 +2,7 @@
 // A CSV channel list of any bytes: import never crashes, and the channels it
 // gives export to a list that imports to the same channels with no line refused.
 #include "FuzzContext.h"
-#include "image/CodeplugCsv.h"
+#include "format/CodeplugCsv.h"
 #include "model/TMacList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

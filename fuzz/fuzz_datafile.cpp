@@ -2,7 +2,7 @@
 // A data file of any bytes: opening never crashes, and whatever opens saves
 // to bytes that open to the same codeplug.
 #include "FuzzContext.h"
-#include "image/DataFile.h"
+#include "format/DataFile.h"
 
 #include <QDateTime>
 

@@ -2,10 +2,10 @@
 // Settings and language files of any bytes: start-up reads them without
 // crashing, and a key written is read back as written, every other line kept.
 #include "FuzzContext.h"
-#include "app/IniFile.h"
-#include "app/Settings.h"
-#include "app/TALL.h"
-#include "app/TLanguage.h"
+#include "base/IniFile.h"
+#include "base/TLanguage.h"
+#include "document/Settings.h"
+#include "model/TALL.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // JSON of any bytes: import never crashes, and what it accepts exports to
 // JSON that imports to the same codeplug.
 #include "FuzzContext.h"
-#include "image/CodeplugJson.h"
+#include "format/CodeplugJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     AppContext& ctx = FuzzContext();

@@ -7,7 +7,7 @@
 // pressed only while the session lets it be enabled, as in the dialogs.
 #include "CodeplugBuilder.h"
 #include "FuzzContext.h"
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 #include "model/TMacList.h"
 #include "session/RadioSession.h"
 

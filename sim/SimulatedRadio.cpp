@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SimulatedRadio.h"
 
-#include "image/DataFile.h"
+#include "format/DataFile.h"
 #include "image/MemoryMap.h"
 #include "model/TFrqList.h"
 #include "model/TMacList.h"

@@ -3,10 +3,10 @@
 
 #include "PseudoTerminal.h"
 #include "SimulatedRadio.h"
-#include "app/AppContext.h"
-#include "app/MessageText.h"
-#include "app/SafeFile.h"
-#include "image/DataFile.h"
+#include "base/MessageText.h"
+#include "base/SafeFile.h"
+#include "document/AppContext.h"
+#include "format/DataFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -109,8 +109,8 @@ int main(int argc, char** argv) {
     parser.addOptions({model, image, dump, link, pace, once, sessions, silent, wrongAck, hangup,
                        extra, stray, silentAt, hangupAt, identity, replug, storeWrongly, log});
     parser.process(app);
-    if (!countsValid(parser, {{&sessions, 1}, {&silent, 0}, {&wrongAck, 0}, {&hangup, 0},
-                              {&extra, 0}}))
+    if (!countsValid(parser,
+                     {{&sessions, 1}, {&silent, 0}, {&wrongAck, 0}, {&hangup, 0}, {&extra, 0}}))
         return 2;
     if (parser.isSet(identity) && parser.value(identity).toLatin1().size() != 8) {
         fail(QStringLiteral("--identity takes eight characters, not \"%1\".")

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // qx7: the window program.
 
-#include "Artwork.h"
-#include "MessageBoxPrompter.h"
-#include "QtFileDialogs.h"
-#include "TfMainFrm.h"
-#include "app/AppContext.h"
-#include "app/IniFile.h"
-#include "app/MessageText.h"
-#include "app/Settings.h"
+#include "base/IniFile.h"
+#include "base/MessageText.h"
+#include "document/AppContext.h"
+#include "document/Settings.h"
+#include "shell/Artwork.h"
+#include "shell/TfMainFrm.h"
+#include "widgets/MessageBoxPrompter.h"
+#include "widgets/QtFileDialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -108,8 +108,9 @@ int main(int argc, char** argv) {
         }
     if (const QString home = optionValue(argc, argv, "--home");
         !home.isEmpty() && !QFileInfo(home).isDir()) {
-        std::fprintf(stderr, "qx7: --home %s is not a folder; name the folder of SysInfo.Ini and "
-                             "the language files.\n",
+        std::fprintf(stderr,
+                     "qx7: --home %s is not a folder; name the folder of SysInfo.Ini and "
+                     "the language files.\n",
                      qPrintable(MessageText::Path(home)));
         return 1;
     }

@@ -3,8 +3,8 @@
 
 #include "ChannelStore.h"
 #include "FrequencyEntry.h"
-#include "app/AppContext.h"
-#include "app/Prompter.h"
+#include "base/Prompter.h"
+#include "model/Frequencies.h"
 
 #include <algorithm>
 
@@ -14,17 +14,17 @@ namespace {
 
 constexpr double kKhzPerMhz = 1000.0;
 
-bool validate(AppContext& ctx, Prompter& prompter, const BatchRun& run, double rx, double tx) {
+bool validate(ChannelContext ctx, Prompter& prompter, const BatchRun& run, double rx, double tx) {
     if (!run.range)
         return true; // the fill clamps the frequencies
-    const TALL& all = ctx.all();
+    const TALL& all = ctx.all;
     if (run.from > run.to) {
-        prompter.ShowPrompt(ctx.texts().Confirmation, ctx.texts().FChBigT, Prompt::kInfo);
+        prompter.ShowPrompt(ctx.texts.Confirmation, ctx.texts.FChBigT, Prompt::kInfo);
         return false;
     }
     for (double mhz : {rx, tx}) {
         if (mhz > all.ModelHigh || mhz < all.ModelLow) {
-            prompter.ShowPrompt(ctx.texts().Caution, ctx.texts().ErrRange, Prompt::kInfo);
+            prompter.ShowPrompt(ctx.texts.Caution, ctx.texts.ErrRange, Prompt::kInfo);
             return false;
         }
     }
@@ -33,18 +33,18 @@ bool validate(AppContext& ctx, Prompter& prompter, const BatchRun& run, double r
 
 } // namespace
 
-bool ConfirmOverwrite(AppContext& ctx, const ChannelStore& store, Prompter& prompter, int first,
+bool ConfirmOverwrite(ChannelContext ctx, const ChannelStore& store, Prompter& prompter, int first,
                       int last) {
     int inUse = 0;
     for (int row = first; row <= last; ++row)
         inUse += store.IsPresent(row) ? 1 : 0;
     if (inUse == 0)
         return true;
-    return prompter.ShowPrompt(ctx.texts().Confirmation, ctx.texts().Overwrite.arg(inUse),
+    return prompter.ShowPrompt(ctx.texts.Confirmation, ctx.texts.Overwrite.arg(inUse),
                                Prompt::kYesNo) == Prompt::kYes;
 }
 
-bool RunBatch(AppContext& ctx, ChannelStore& store, Prompter& prompter, const BatchRun& run) {
+bool RunBatch(ChannelContext ctx, ChannelStore& store, Prompter& prompter, const BatchRun& run) {
     const auto rxStart = ParseFrequency(run.rxText);
     const auto txStart = ParseFrequency(run.txText);
     const auto stepKhz = ParseFrequency(run.stepKhz);
@@ -52,7 +52,7 @@ bool RunBatch(AppContext& ctx, ChannelStore& store, Prompter& prompter, const Ba
         return false; // not a number: nothing happens, without a prompt
     if (!validate(ctx, prompter, run, *rxStart, *txStart))
         return false;
-    const TALL& all = ctx.all();
+    const TALL& all = ctx.all;
     const int first = run.range ? run.from : 1;
     const int last = std::min(run.range ? run.to : all.ChannelCount, store.RowCount());
     const double step = (run.descending ? -*stepKhz : *stepKhz) / kKhzPerMhz;
@@ -67,7 +67,7 @@ bool RunBatch(AppContext& ctx, ChannelStore& store, Prompter& prompter, const Ba
         c.rx = SnapFrequency(rx);
         c.tx = SnapFrequency(tx);
         store.SetChannelRow(n, c);
-        ctx.all().Changed = true;
+        ctx.all.Changed = true;
         rx += step;
         tx += step;
     }

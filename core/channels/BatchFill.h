@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ChannelContext.h"
 #include "image/TBWriteRead.h"
 
 #include <QString>
 
-class AppContext;
 class ChannelStore;
 class Prompter;
 
@@ -32,7 +32,7 @@ struct BatchRun {
  * Before channels first..last are overwritten: when some are in use, asks
  * Overwrite with their number; returns whether to go on.
  */
-bool ConfirmOverwrite(AppContext& ctx, const ChannelStore& store, Prompter& prompter, int first,
+bool ConfirmOverwrite(ChannelContext ctx, const ChannelStore& store, Prompter& prompter, int first,
                       int last);
 
 /**
@@ -46,6 +46,6 @@ bool ConfirmOverwrite(AppContext& ctx, const ChannelStore& store, Prompter& prom
  * of the history, which Undo takes back. Returns whether channels were
  * written.
  */
-bool RunBatch(AppContext& ctx, ChannelStore& store, Prompter& prompter, const BatchRun& run);
+bool RunBatch(ChannelContext ctx, ChannelStore& store, Prompter& prompter, const BatchRun& run);
 
 } // namespace ChannelEditing

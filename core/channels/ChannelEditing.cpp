@@ -2,17 +2,17 @@
 #include "ChannelEditing.h"
 
 #include "ChannelStore.h"
-#include "ToneCodes.h"
-#include "app/AppContext.h"
-#include "app/Prompter.h"
+#include "base/Prompter.h"
+#include "model/Frequencies.h"
+#include "model/ToneCodes.h"
 
 #include <algorithm>
 
 namespace ChannelEditing {
 
-void CommitCellText(AppContext& ctx, ChannelStore& store, Prompter& prompter, int row, int col,
+void CommitCellText(ChannelContext ctx, ChannelStore& store, Prompter& prompter, int row, int col,
                     const QString& text) {
-    ctx.all().Changed = true;
+    ctx.all.Changed = true;
     if (col != ChannelStore::ColRx && col != ChannelStore::ColTx) {
         store.SetCellText(row, col, text);
         return;
@@ -30,7 +30,7 @@ void CommitCellText(AppContext& ctx, ChannelStore& store, Prompter& prompter, in
         InitChannel(ctx, store, row);
 }
 
-void InitChannel(AppContext& ctx, ChannelStore& store, int row) {
+void InitChannel(ChannelContext ctx, ChannelStore& store, int row) {
     store.BeginUpdate();
     store.SetCellValue(row, ChannelStore::ColChannel, QStringLiteral("1"));
     if (store.CellText(row, ChannelStore::ColTx).isEmpty())
@@ -51,7 +51,7 @@ void InitChannel(AppContext& ctx, ChannelStore& store, int row) {
         store.SetCellText(row, d.col, store.ItemsFor(d.col).value(d.item));
         store.SetCellValue(row, d.col, QString::number(d.item));
     }
-    ctx.all().Changed = true;
+    ctx.all.Changed = true;
     store.SetTxEditable(row, true);
     store.EndUpdate();
 }
@@ -73,30 +73,26 @@ std::vector<int> RowsWithEditor(const ChannelStore& store, const std::vector<int
     return out;
 }
 
-void CommitTone(AppContext& ctx, ChannelStore& store, int row, int col, const QString& text) {
-    if (ctx.all().Refreshing)
-        return;
+void CommitTone(ChannelContext ctx, ChannelStore& store, int row, int col, const QString& text) {
     const QString trimmed = text.trimmed();
     const bool none = trimmed.isEmpty() || text == store.NoneText();
     store.SetCellText(row, col, none ? store.NoneText() : ToneCodes::NormalizeToneText(trimmed));
-    ctx.all().Changed = true;
+    ctx.all.Changed = true;
 }
 
-void CommitItem(AppContext& ctx, ChannelStore& store, int row, int col, int itemIndex) {
-    if (ctx.all().Refreshing)
-        return;
+void CommitItem(ChannelContext ctx, ChannelStore& store, int row, int col, int itemIndex) {
     store.BeginUpdate();
     store.SetCellValue(row, col, QString::number(itemIndex));
     store.SetCellText(row, col, store.ItemsFor(col).value(itemIndex));
     store.EndUpdate();
-    ctx.all().Changed = true;
+    ctx.all.Changed = true;
 }
 
-bool WriteChannelFields(AppContext& ctx, ChannelStore& store, int row, const QString& rxText,
+bool WriteChannelFields(ChannelContext ctx, ChannelStore& store, int row, const QString& rxText,
                         const QString& txText, const ChannelValues& settings) {
     if (rxText.trimmed().isEmpty()) {
         store.ClearChannel(row);
-        ctx.all().Changed = true;
+        ctx.all.Changed = true;
         return true;
     }
     const std::optional<ChannelValues> before = store.ReadRow(row);
@@ -114,7 +110,7 @@ bool WriteChannelFields(AppContext& ctx, ChannelStore& store, int row, const QSt
     else
         c.tx = before ? before->tx : std::nullopt;
     store.SetChannelRow(row, c);
-    ctx.all().Changed = true;
+    ctx.all.Changed = true;
     return true;
 }
 

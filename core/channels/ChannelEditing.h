@@ -8,7 +8,6 @@
 
 #include <vector>
 
-class AppContext;
 class ChannelStore;
 class Prompter;
 
@@ -21,14 +20,14 @@ namespace ChannelEditing {
  * RX empties the row; an empty TX leaves the channel without transmit
  * frequency; the first RX of an empty row initialises it.
  */
-void CommitCellText(AppContext& ctx, ChannelStore& store, Prompter& prompter, int row, int col,
+void CommitCellText(ChannelContext ctx, ChannelStore& store, Prompter& prompter, int row, int col,
                     const QString& text);
 
 /**
  * A row's first RX frequency: marks it in use, copies RX into an empty TX and
  * writes None, None, High, Wide, No, No, No.
  */
-void InitChannel(AppContext& ctx, ChannelStore& store, int row);
+void InitChannel(ChannelContext ctx, ChannelStore& store, int row);
 
 /**
  * Whether a drop-down editor is offered on a cell: on the tone, power,
@@ -44,10 +43,10 @@ bool OffersEditor(const ChannelStore& store, int row, int col);
 std::vector<int> RowsWithEditor(const ChannelStore& store, const std::vector<int>& rows, int col);
 
 /** A tone editor's text committed: empty or None gives None, else the normalised tone. */
-void CommitTone(AppContext& ctx, ChannelStore& store, int row, int col, const QString& text);
+void CommitTone(ChannelContext ctx, ChannelStore& store, int row, int col, const QString& text);
 
 /** A list editor's item committed: the index as value, the item as text. */
-void CommitItem(AppContext& ctx, ChannelStore& store, int row, int col, int itemIndex);
+void CommitItem(ChannelContext ctx, ChannelStore& store, int row, int col, int itemIndex);
 
 /**
  * Channel Edit's write-back: the row becomes the channel its fields show, with
@@ -56,7 +55,7 @@ void CommitItem(AppContext& ctx, ChannelStore& store, int row, int col, int item
  * table: the row keeps that frequency, and a row without a readable RX is left
  * alone. Sets Changed when the row was written or emptied; returns whether it was.
  */
-bool WriteChannelFields(AppContext& ctx, ChannelStore& store, int row, const QString& rxText,
+bool WriteChannelFields(ChannelContext ctx, ChannelStore& store, int row, const QString& rxText,
                         const QString& txText, const ChannelValues& settings);
 
 } // namespace ChannelEditing

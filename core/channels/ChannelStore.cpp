@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChannelStore.h"
 
-#include "app/Sentences.h"
+#include "base/Sentences.h"
+#include "model/Frequencies.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
-
-QString FormatFrequency(double mhz) {
-    return QString::number(mhz, 'f', 5);
-}
 
 ChannelStore::ChannelStore(QObject* parent) : QObject(parent) {}
 

@@ -152,6 +152,3 @@ class ChannelStore::Snapshot {
     std::vector<Row> m_rows;
     QString m_noneText;
 };
-
-/** A frequency in MHz as text with five decimals and "." as separator: "438.50000". */
-QString FormatFrequency(double mhz);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TBWriteRead.h"
 
-#include "app/MessageText.h"
-#include "app/Sentences.h"
+#include "base/MessageText.h"
+#include "base/Sentences.h"
 
 #include "model/TFun.h"
 

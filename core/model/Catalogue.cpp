@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Catalogue.h"
 
+#include "TALL.h"
 #include "TFrqList.h"
 #include "TMacList.h"
-#include "app/TALL.h"
 
 namespace {
 

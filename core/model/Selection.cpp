@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Selection.h"
 
+#include "TALL.h"
 #include "TMacType.h"
-#include "app/TALL.h"
 
 std::optional<BandLimits> ParseBand(const QString& text) {
     const int dash = text.indexOf('-');

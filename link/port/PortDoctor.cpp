@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PortDoctor.h"
 
-#include "app/Sentences.h"
+#include "base/Sentences.h"
 
 namespace {
 
@@ -74,10 +74,10 @@ void PortDoctor::checkGroups(const std::vector<Port>& ports, std::vector<Finding
         } else if (m_system.MembersOf(group).contains(m_identity.user)) {
             findings.push_back({Say(S::DocAddedNotYet, {group, port}), Say(S::DocLogInAgain)});
         } else {
-            findings.push_back({Say(S::DocNotInGroup, {port, group}),
-                                Say(S::DocSentence, {udevRuleInstalled()
-                                                         ? join(group)
-                                                         : joinFixes({join(group), orRule})})});
+            findings.push_back(
+                {Say(S::DocNotInGroup, {port, group}),
+                 Say(S::DocSentence,
+                     {udevRuleInstalled() ? join(group) : joinFixes({join(group), orRule})})});
         }
     }
     // With no port to judge by: the group serial ports get, unless the rule gives them.
@@ -137,7 +137,8 @@ QString PortDoctor::Report() const {
     } else {
         lines << Say(S::DocProblems);
         for (const Finding& f : findings)
-            lines << QStringLiteral("- ") + f.problem << QStringLiteral("  ") + Say(S::DocFix, {f.fix});
+            lines << QStringLiteral("- ") + f.problem
+                  << QStringLiteral("  ") + Say(S::DocFix, {f.fix});
     }
     return lines.join(u'\n') + u'\n';
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PortNames.h"
 
-#include "app/IniFile.h"
-#include "app/Settings.h"
-#include "app/TALL.h"
+#include "base/IniFile.h"
+#include "document/Settings.h"
+#include "model/TALL.h"
 #include "workflow/WorkflowTexts.h"
 
 #include <QCoreApplication>

@@ -2,13 +2,13 @@
 #include "RadioPort.h"
 
 #include "PortNames.h"
-#include "app/MessageText.h"
+#include "base/MessageText.h"
 #include "workflow/WorkflowTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <qplatformdefs.h>
 #include <QThread>
+#include <qplatformdefs.h>
 
 Result<QString> RadioPort::OpenFor(const QString& name, const PortNames& names, bool flush,
                                    const WorkflowTexts& texts) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionDriver.h"
 
+#include "base/Prompter.h"
+#include "base/TLanguage.h"
 #include "workflow/SessionLog.h"
-#include "app/Prompter.h"
-#include "app/TLanguage.h"
 
 #include <QSerialPort>
 

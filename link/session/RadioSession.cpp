@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RadioSession.h"
 
-#include "app/Prompter.h"
-#include "app/TLanguage.h"
+#include "base/Prompter.h"
+#include "base/TLanguage.h"
 #include "image/RecordEncoder.h"
 #include "model/TFrqList.h"
 #include "model/TMacList.h"

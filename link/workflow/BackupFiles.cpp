@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BackupFiles.h"
 
-#include "app/SafeFile.h"
-#include "app/Sentences.h"
-#include "image/DataFile.h"
+#include "base/SafeFile.h"
+#include "base/Sentences.h"
+#include "format/DataFile.h"
 #include "model/TMacType.h"
 
 #include <QDir>
@@ -56,33 +56,30 @@ QString BackupFiles::NameInFolder(const Codeplug& codeplug, const QDateTime& tim
 QString BackupFiles::NextNumbered(const QString& path) {
     const QFileInfo info(path);
     const auto [stem, suffix] = stemAndSuffix(path);
-    const QRegularExpression numbered(QStringLiteral("^%1-(\\d{3,})%2$")
-                                          .arg(QRegularExpression::escape(stem),
-                                               QRegularExpression::escape(suffix)));
+    const QRegularExpression numbered(
+        QStringLiteral("^%1-(\\d{3,})%2$")
+            .arg(QRegularExpression::escape(stem), QRegularExpression::escape(suffix)));
     int highest = 0;
     const QDir folder(info.absolutePath());
     for (const QString& name : folder.entryList(QDir::Files | QDir::System | QDir::Hidden))
         if (const auto m = numbered.match(name); m.hasMatch())
             highest = std::max(highest, m.captured(1).toInt());
-    const QString name = QStringLiteral("%1-%2%3")
-                             .arg(stem)
-                             .arg(highest + 1, 3, 10, QLatin1Char('0'))
-                             .arg(suffix);
+    const QString name =
+        QStringLiteral("%1-%2%3").arg(stem).arg(highest + 1, 3, 10, QLatin1Char('0')).arg(suffix);
     // A path given as a bare name stays one: "old-001.dat", not "./old-001.dat".
     return info.path() == QLatin1String(".") && !path.startsWith(QLatin1String("./"))
                ? name
                : QDir(info.path()).filePath(name);
 }
 
-QString BackupFiles::candidate(const Codeplug& codeplug, const QDateTime& time,
-                               int attempt) const {
+QString BackupFiles::candidate(const Codeplug& codeplug, const QDateTime& time, int attempt) const {
     if (m_folder) {
         const QDir dir(m_place);
         const QString name = NameInFolder(codeplug, time);
-        return attempt == 0 ? dir.filePath(name)
-                            : dir.filePath(QStringLiteral("%1_%2.dat")
-                                               .arg(name.chopped(4))
-                                               .arg(attempt + 1));
+        return attempt == 0
+                   ? dir.filePath(name)
+                   : dir.filePath(
+                         QStringLiteral("%1_%2.dat").arg(name.chopped(4)).arg(attempt + 1));
     }
     if (!m_numbered && attempt == 0)
         return m_place;
@@ -104,6 +101,5 @@ Result<QString> BackupFiles::Keep(const Codeplug& codeplug,
         if (kept.code() != SafeFile::Exists)
             return Result<QString>::Failure(kept.error());
     }
-    return Result<QString>::Failure(
-        Say(Sentences::BackupNoName, {m_place}));
+    return Result<QString>::Failure(Say(Sentences::BackupNoName, {m_place}));
 }

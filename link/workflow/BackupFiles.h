@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Result.h"
+#include "base/Result.h"
 #include "image/Codeplug.h"
 #include "image/MemoryMap.h"
 #include "image/Record.h"
@@ -42,7 +42,8 @@ class BackupFiles {
                          const std::vector<std::pair<MapEntry, Record>>& records,
                          const TFrqList& bands, const QDateTime& time) const;
 
-    /** The name a backup of codeplug at time gets in folder: "8524_450-470MHz_2024-06-05_140709.dat". */
+    /** The name a backup of codeplug at time gets in folder:
+     * "8524_450-470MHz_2024-06-05_140709.dat". */
     static QString NameInFolder(const Codeplug& codeplug, const QDateTime& time);
     /** "old-004.dat" for path "old.dat": the number after the highest in its folder. */
     static QString NextNumbered(const QString& path);

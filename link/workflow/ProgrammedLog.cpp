@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgrammedLog.h"
 
-#include "app/MessageText.h"
-#include "app/SafeFile.h"
-#include "app/Sentences.h"
-#include "image/CsvReader.h"
+#include "base/MessageText.h"
+#include "base/SafeFile.h"
+#include "base/Sentences.h"
+#include "format/CsvReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,8 +81,8 @@ QString Line(const ProgrammedRadio& radio) {
 }
 
 Result<void> Check(const QString& path) {
-    if (const QString why = SafeFile::WhyNotWritable(path); !why.isEmpty() &&
-                                                           QFileInfo::exists(path))
+    if (const QString why = SafeFile::WhyNotWritable(path);
+        !why.isEmpty() && QFileInfo::exists(path))
         return failed(path, why);
     QFile file(path);
     if (!file.exists())
@@ -102,8 +102,8 @@ Result<void> Append(const QString& path, const ProgrammedRadio& radio) {
             !QDir().mkpath(QFileInfo(path).absolutePath()))
             return failed(path, why);
     }
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         return failed(path, QString::fromLocal8Bit(std::strerror(errno)));
     // Another program may be adding its line: one at a time, each whole.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReadBack.h"
 
-#include "app/CodeplugDiff.h"
+#include "document/CodeplugDiff.h"
 #include "image/RecordEncoder.h"
 
 #include <map>
@@ -21,12 +21,15 @@ Codeplug decode(const Records& records, const TMacType& model, const TFrqList& b
 QString hex(const Record& r, int from, int to) {
     QStringList bytes;
     for (int i = from; i <= to; ++i)
-        bytes << QStringLiteral("%1").arg(r[static_cast<size_t>(i)], 2, 16, QLatin1Char('0')).toUpper();
+        bytes << QStringLiteral("%1")
+                     .arg(r[static_cast<size_t>(i)], 2, 16, QLatin1Char('0'))
+                     .toUpper();
     return bytes.join(u' ');
 }
 
 QString address(int value) {
-    return QStringLiteral("0x") + QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("0x") +
+           QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
 }
 
 } // namespace
@@ -64,9 +67,9 @@ QStringList Differences(const Records& written, const Records& radio, const TMac
         int last = kRecordSize - 1;
         while (got[static_cast<size_t>(last)] == record[static_cast<size_t>(last)])
             --last;
-        found << texts.Fill(WorkflowTexts::RecordBytes, {address(entry.radioAddress + first),
-                                                         hex(got, first, last),
-                                                         hex(record, first, last)});
+        found << texts.Fill(
+            WorkflowTexts::RecordBytes,
+            {address(entry.radioAddress + first), hex(got, first, last), hex(record, first, last)});
     }
     return found;
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "WorkflowTexts.h"
-#include "app/FieldNames.h"
+#include "document/FieldNames.h"
 #include "image/MemoryMap.h"
 #include "image/Record.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionLog.h"
 
-#include "app/MessageText.h"
+#include "base/MessageText.h"
 
 #include <memory>
 

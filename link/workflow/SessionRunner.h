@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Result.h"
+#include "base/Result.h"
 #include "session/SessionAction.h"
 
 #include <QString>
@@ -40,7 +40,8 @@ class SessionRunner {
                      Progress progress, Done done) = 0;
     /** Whether a session runs. */
     virtual bool Running() const = 0;
-    /** Ends the running session at once (it ends Cancelled, and done tells so) and drops a pending pause. */
+    /** Ends the running session at once (it ends Cancelled, and done tells so) and drops a pending
+     * pause. */
     virtual void Cancel() = 0;
     /** Ends the running session and drops a pending pause, telling nobody: its caller goes. */
     virtual void Abandon() = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionTrouble.h"
 
-#include "app/MessageText.h"
+#include "base/MessageText.h"
 
 namespace SessionTrouble {
 
@@ -63,8 +63,7 @@ QString Sentence(const RadioSession& session, const QString& port, const QString
         return texts.Fill(T::UnknownModel, {port, identity});
     case Trouble::OtherModel:
         return texts.Fill(T::OtherModel,
-                          {port,
-                           MessageText::Quoted(RadioSession::ModelCodeOf(session.Identity())),
+                          {port, MessageText::Quoted(RadioSession::ModelCodeOf(session.Identity())),
                            currentModel});
     case Trouble::Declined:
         return texts.Fill(T::Declined, {port, currentModel, identity});

@@ -2,7 +2,7 @@
 #include "StepPrompts.h"
 
 #include "SessionLog.h"
-#include "app/TLanguage.h"
+#include "base/TLanguage.h"
 #include "session/RadioSession.h"
 
 void StepPrompts::Set(const RadioSession* session, SessionLog* log, bool quietEnd,

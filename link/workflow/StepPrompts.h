@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 
 #include <functional>
 
@@ -18,7 +18,8 @@ class TLanguage;
  */
 class StepPrompts : public Prompter {
   public:
-    StepPrompts(Prompter& inner, const TLanguage& messages) : m_inner(inner), m_messages(messages) {}
+    StepPrompts(Prompter& inner, const TLanguage& messages)
+        : m_inner(inner), m_messages(messages) {}
 
     /** For the next session: session and its log, and which prompts it keeps to itself. */
     void Set(const RadioSession* session, SessionLog* log, bool quietEnd, bool waitForRadio);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WorkflowTexts.h"
 
-#include "app/MessageText.h"
-#include "app/TextSection.h"
+#include "base/MessageText.h"
+#include "base/TextSection.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "ReadBack.h"
 #include "SessionRunner.h"
 #include "SessionTrouble.h"
-#include "app/MessageText.h"
-#include "app/Prompter.h"
-#include "app/SafeFile.h"
-#include "app/TLanguage.h"
+#include "base/MessageText.h"
+#include "base/Prompter.h"
+#include "base/SafeFile.h"
+#include "base/TLanguage.h"
 #include "model/TMacType.h"
 #include "session/RadioSession.h"
 
@@ -36,8 +36,7 @@ void WriteWorkflow::Start() {
     if (m_phase != Phase::Idle)
         return;
     if (!m_job.traceFile.isEmpty())
-        if (const Result<void> made = SafeFile::Write(m_job.traceFile, m_job.traceHeading);
-            !made)
+        if (const Result<void> made = SafeFile::Write(m_job.traceFile, m_job.traceHeading); !made)
             m_outputTrouble = made.error();
     if (m_job.next == Next::Automatic) {
         m_lineFreeAt = m_runner.Now();
@@ -74,8 +73,8 @@ void WriteWorkflow::Stop() {
         }
         m_step = m_nextStep;
         RadioResult r = result(Kind::Interrupted);
-        r.trouble = m_job.texts.Fill(T::Stopped, {MessageText::Quoted(m_job.shownPort),
-                                                  m_job.texts[T::BeforeHandshake]});
+        r.trouble = m_job.texts.Fill(
+            T::Stopped, {MessageText::Quoted(m_job.shownPort), m_job.texts[T::BeforeHandshake]});
         endRadio(r);
         break;
     }
@@ -185,9 +184,9 @@ void WriteWorkflow::stepEnded(SessionOutcome outcome) {
 
 void WriteWorkflow::backupEnded() {
     // The radio's records are kept as it gave them before anything is written to it.
-    const Result<QString> kept = m_job.backups->Keep(
-        *m_session->ReadResult(), m_session->ReadRecords(), *m_job.bands,
-        QDateTime::currentDateTime());
+    const Result<QString> kept =
+        m_job.backups->Keep(*m_session->ReadResult(), m_session->ReadRecords(), *m_job.bands,
+                            QDateTime::currentDateTime());
     if (!kept) {
         RadioResult r = result(Kind::BackupNotKept);
         r.step = Step::Backup;
@@ -201,8 +200,8 @@ void WriteWorkflow::backupEnded() {
     if (m_stopping) {
         m_step = Step::Write;
         RadioResult r = result(Kind::Interrupted);
-        r.trouble = m_job.texts.Fill(T::Stopped, {MessageText::Quoted(m_job.shownPort),
-                                                  m_job.texts[T::BeforeHandshake]});
+        r.trouble = m_job.texts.Fill(
+            T::Stopped, {MessageText::Quoted(m_job.shownPort), m_job.texts[T::BeforeHandshake]});
         endRadio(r);
         return;
     }
@@ -228,8 +227,7 @@ void WriteWorkflow::verifyEnded() {
     record(r);
     const QString question = r.Sentence(m_job.texts, MessageText::Quoted(m_job.shownPort)) +
                              QStringLiteral("\n\n") + m_job.texts[T::WriteAgain];
-    if (m_prompter.ShowPrompt(m_messages.Confirmation, question, Prompt::kYesNo) ==
-        Prompt::kYes) {
+    if (m_prompter.ShowPrompt(m_messages.Confirmation, question, Prompt::kYesNo) == Prompt::kYes) {
         between(Step::Write);
         return;
     }
@@ -263,8 +261,8 @@ RadioResult WriteWorkflow::failure(SessionOutcome outcome) const {
     else if (report.trouble == Trouble::UnknownModel || report.trouble == Trouble::OtherModel ||
              report.trouble == Trouble::Declined)
         kind = m_step == Step::Verify ? Kind::NotVerified : Kind::OtherModel;
-    else if (report.trouble == Trouble::NoAnswer && report.stage <= RadioSession::Stage::Handshake &&
-             m_step != Step::Verify)
+    else if (report.trouble == Trouble::NoAnswer &&
+             report.stage <= RadioSession::Stage::Handshake && m_step != Step::Verify)
         kind = Kind::NoAnswer;
     RadioResult r = result(kind);
     r.trouble = SessionTrouble::Sentence(*m_session, MessageText::Quoted(m_job.shownPort),
@@ -272,9 +270,9 @@ RadioResult WriteWorkflow::failure(SessionOutcome outcome) const {
     if (report.trouble == Trouble::PortUnavailable && !m_runner.PortTrouble().isEmpty())
         r.trouble += QStringLiteral(" (") + m_runner.PortTrouble() + u')';
     // Once the first block has gone out, the radio may hold part of the new codeplug.
-    r.partial = m_step == Step::Write && ((report.stage == RadioSession::Stage::Transfer &&
-                                           report.record.has_value()) ||
-                                          report.stage == RadioSession::Stage::End);
+    r.partial = m_step == Step::Write &&
+                ((report.stage == RadioSession::Stage::Transfer && report.record.has_value()) ||
+                 report.stage == RadioSession::Stage::End);
     return r;
 }
 
@@ -310,9 +308,9 @@ void WriteWorkflow::appendTrace(const SessionLog& log) {
     QFile file(m_job.traceFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size()) {
         m_outputTrouble = m_job.texts.Fill(
-            T::TraceFailed, {m_job.shownPort, QStringLiteral("%1: %2")
-                                                  .arg(MessageText::Path(m_job.traceFile),
-                                                       file.errorString())});
+            T::TraceFailed,
+            {m_job.shownPort,
+             QStringLiteral("%1: %2").arg(MessageText::Path(m_job.traceFile), file.errorString())});
         return;
     }
     if (&log == &m_log)

@@ -6,7 +6,7 @@
 #include "SessionLog.h"
 #include "StepPrompts.h"
 #include "WorkflowTexts.h"
-#include "app/FieldNames.h"
+#include "document/FieldNames.h"
 #include "image/MemoryMap.h"
 #include "image/Record.h"
 
@@ -74,7 +74,8 @@ class WriteWorkflow : public QObject {
         bool verify = false;
         /** Where the backups go (when backup is set). */
         std::optional<BackupFiles> backups;
-        /** The log of the radios written; empty for none. It must take lines (ProgrammedLog::Check). */
+        /** The log of the radios written; empty for none. It must take lines
+         * (ProgrammedLog::Check). */
         QString logFile;
         /** The trace of every session; empty: only kept in memory, the last radio's. */
         QString traceFile;
@@ -155,7 +156,8 @@ class WriteWorkflow : public QObject {
     /** The radio's result from a session that did not complete. */
     RadioResult failure(SessionOutcome outcome) const;
     RadioResult result(RadioResult::Kind kind) const;
-    /** The radio is done: logged (unless it was already), traced, counted and told; then what follows. */
+    /** The radio is done: logged (unless it was already), traced, counted and told; then what
+     * follows. */
     void endRadio(const RadioResult& result, bool log = true);
     /** Logs and traces a result; false when the log or the trace could not be written. */
     bool record(const RadioResult& result);

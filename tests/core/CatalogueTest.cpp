@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestUtil.h"
-#include "app/AppContext.h"
+#include "document/AppContext.h"
 #include "model/Selection.h"
 #include "model/TFun.h"
 

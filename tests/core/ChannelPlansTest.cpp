@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ChannelPlans.h"
+#include "document/ChannelPlans.h"
 #include "Fixture.h"
 #include "TestUtil.h"
-#include "image/CodeplugCsv.h"
+#include "format/CodeplugCsv.h"
 #include "model/TMacList.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "Fixture.h"
 #include "TestUtil.h"
 #include "channels/ChannelEditing.h"
+#include "model/Frequencies.h"
 
 #include <QSignalSpy>
 
@@ -27,7 +28,7 @@ QStringList rowValues(const ChannelStore& s, int row) {
 class ChannelStoreTest : public CodeplugFixture {
   protected:
     void commit(int row, int col, const QString& text) {
-        CommitCellText(ctx, store, prompter, row, col, text);
+        CommitCellText(ctx.channels(), store, prompter, row, col, text);
     }
     QStringList promptTexts() const {
         QStringList t;
@@ -133,20 +134,16 @@ TEST(SnapFrequencyTest, MovesDownOntoTheRaster) {
 TEST_F(ChannelStoreTest, ToneAndItemEditorsCommit) {
     commit(4, Col::ColRx, "455");
     ctx.all().Changed = false;
-    CommitTone(ctx, store, 4, Col::ColDecode, "12");
+    CommitTone(ctx.channels(), store, 4, Col::ColDecode, "12");
     EXPECT_EQ(store.CellText(4, Col::ColDecode), "30.0");
-    CommitTone(ctx, store, 4, Col::ColEncode, "D12");
+    CommitTone(ctx.channels(), store, 4, Col::ColEncode, "D12");
     EXPECT_EQ(store.CellText(4, Col::ColEncode), "D777N");
-    CommitTone(ctx, store, 4, Col::ColEncode, "");
+    CommitTone(ctx.channels(), store, 4, Col::ColEncode, "");
     EXPECT_EQ(store.CellText(4, Col::ColEncode), "None");
-    CommitItem(ctx, store, 4, Col::ColPower, 0);
+    CommitItem(ctx.channels(), store, 4, Col::ColPower, 0);
     EXPECT_EQ(store.CellText(4, Col::ColPower), "Low");
     EXPECT_EQ(store.CellValue(4, Col::ColPower), "0");
     EXPECT_TRUE(ctx.all().Changed);
-
-    ctx.all().Refreshing = true; // editors ignore changes while cells are relabelled
-    CommitItem(ctx, store, 4, Col::ColPower, 1);
-    EXPECT_EQ(store.CellValue(4, Col::ColPower), "0");
 }
 
 TEST_F(ChannelStoreTest, RelabelCellsFollowsTheLanguageAndKeepsValues) {

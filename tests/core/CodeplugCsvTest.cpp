@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "image/CodeplugCsv.h"
+#include "format/CodeplugCsv.h"
 #include "Fixture.h"
 #include "TestUtil.h"
-#include "app/MessageText.h"
-#include "image/CodeplugJson.h"
-#include "image/CsvReader.h"
-#include "image/DataFile.h"
+#include "base/MessageText.h"
+#include "format/CodeplugJson.h"
+#include "format/CsvReader.h"
+#include "format/DataFile.h"
 #include "model/TMacList.h"
 
 #include <QStringEncoder>
@@ -403,17 +403,16 @@ TEST_F(CodeplugCsvTest, ManyRefusedLinesAreCountedNotListed) {
     EXPECT_TRUE(asked.details.contains("line 62:"));
 
     prompter.ClearLog();
-    EXPECT_TRUE(
-        doc.ImportCsvFile(path("vhf.csv"), CodeplugDocument::InvalidLines::Skip).imported);
+    EXPECT_TRUE(doc.ImportCsvFile(path("vhf.csv"), CodeplugDocument::InvalidLines::Skip).imported);
     ASSERT_EQ(prompter.Log().size(), MessageText::kListLimit + 1);
     EXPECT_TRUE(prompter.Log().last().text.endsWith(ctx.texts().MoreLines.arg(40)));
 
     // Refused, a list says how many lines give no channel, in English that reads.
-    for (const auto& [bad, says] : {std::pair{1, "1 line gives no channel"},
-                                    std::pair{2, "2 lines give no channel"}}) {
+    for (const auto& [bad, says] :
+         {std::pair{1, "1 line gives no channel"}, std::pair{2, "2 lines give no channel"}}) {
         prompter.ClearLog();
-        WriteFileBytes(path("few.csv"), "Location,Frequency\n1,446.0\n" +
-                                            QByteArray("2,146.0\n").repeated(bad));
+        WriteFileBytes(path("few.csv"),
+                       "Location,Frequency\n1,446.0\n" + QByteArray("2,146.0\n").repeated(bad));
         EXPECT_FALSE(
             doc.ImportCsvFile(path("few.csv"), CodeplugDocument::InvalidLines::Refuse).imported);
         EXPECT_TRUE(prompter.Log().last().text.contains(says))
@@ -475,10 +474,10 @@ TEST_F(CodeplugCsvTest, AListFindsTheBandThatHoldsIt) {
         EXPECT_EQ(fit->model->Code, c.model) << c.list;
         EXPECT_EQ(fit->band, c.band) << c.list;
     }
-    EXPECT_EQ(CodeplugCsv::BandFor("Location,Frequency,Duplex,Offset\n1,146.52,+,30\n",
-                                   ctx.models())
-                  .error(),
-              "no band of a model QX7 knows holds every channel of the list");
+    EXPECT_EQ(
+        CodeplugCsv::BandFor("Location,Frequency,Duplex,Offset\n1,146.52,+,30\n", ctx.models())
+            .error(),
+        "no band of a model QX7 knows holds every channel of the list");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CodeplugDiff.h"
+#include "document/CodeplugDiff.h"
 #include "CodeplugBuilder.h"
-#include "app/AppContext.h"
+#include "document/AppContext.h"
 #include "model/TMacList.h"
 
 #include <QTemporaryDir>

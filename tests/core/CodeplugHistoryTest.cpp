@@ -4,8 +4,8 @@
 #include "TestUtil.h"
 #include "channels/BatchFill.h"
 #include "channels/ChannelEditing.h"
-#include "image/CodeplugCsv.h"
-#include "image/DataFile.h"
+#include "format/CodeplugCsv.h"
+#include "format/DataFile.h"
 #include "model/TMacList.h"
 
 #include <functional>
@@ -57,10 +57,12 @@ const std::vector<Operation>& operations() {
         {"channel 1 RX Frequency",
          [](Env& e) {
              ScriptedPrompter p;
-             ChannelEditing::CommitCellText(e.ctx, e.store, p, 1, Col::ColRx, "455");
+             ChannelEditing::CommitCellText(e.ctx.channels(), e.store, p, 1, Col::ColRx, "455");
          }},
         {"channel 3 TX Power",
-         [](Env& e) { ChannelEditing::CommitItem(e.ctx, e.store, 3, Col::ColPower, 1); }},
+         [](Env& e) {
+             ChannelEditing::CommitItem(e.ctx.channels(), e.store, 3, Col::ColPower, 1);
+         }},
         {"Batch Channel Edit",
          [](Env& e) {
              ScriptedPrompter p;
@@ -68,7 +70,7 @@ const std::vector<Operation>& operations() {
              ChannelEditing::BatchRun run;
              run.rxText = run.txText = "451";
              run.stepKhz = "25.0";
-             EXPECT_TRUE(ChannelEditing::RunBatch(e.ctx, e.store, p, run));
+             EXPECT_TRUE(ChannelEditing::RunBatch(e.ctx.channels(), e.store, p, run));
          }},
         {"Import CSV",
          [](Env& e) {
@@ -147,10 +149,10 @@ TEST_F(CodeplugHistoryTest, ChangedFollowsTheSavedState) {
     ScriptedPrompter p;
     // A command that changed nothing is no step.
     EXPECT_FALSE(doc.Checkpoint("Function Setting"));
-    ChannelEditing::CommitCellText(ctx, store, p, 1, Col::ColRx, "455");
+    ChannelEditing::CommitCellText(ctx.channels(), store, p, 1, Col::ColRx, "455");
     doc.Checkpoint("one");
     ASSERT_TRUE(doc.SaveDataFile()); // saved with channel 1
-    ChannelEditing::CommitCellText(ctx, store, p, 2, Col::ColRx, "456");
+    ChannelEditing::CommitCellText(ctx.channels(), store, p, 2, Col::ColRx, "456");
     doc.Checkpoint("two");
     doc.Undo();
     EXPECT_FALSE(ctx.all().Changed) << "back at what was saved";
@@ -159,7 +161,7 @@ TEST_F(CodeplugHistoryTest, ChangedFollowsTheSavedState) {
     doc.Redo();
     EXPECT_FALSE(ctx.all().Changed);
     // A new step drops the redo; the saved state stays reachable behind it.
-    ChannelEditing::CommitCellText(ctx, store, p, 4, Col::ColRx, "457");
+    ChannelEditing::CommitCellText(ctx.channels(), store, p, 4, Col::ColRx, "457");
     doc.Checkpoint("three");
     EXPECT_FALSE(doc.History().CanRedo());
     EXPECT_EQ(doc.History().UndoName(), QString("three"));
@@ -167,7 +169,7 @@ TEST_F(CodeplugHistoryTest, ChangedFollowsTheSavedState) {
     EXPECT_FALSE(ctx.all().Changed);
     // Once the saved state is undone and another step taken, nothing reaches it.
     doc.Undo();
-    ChannelEditing::CommitCellText(ctx, store, p, 5, Col::ColRx, "458");
+    ChannelEditing::CommitCellText(ctx.channels(), store, p, 5, Col::ColRx, "458");
     doc.Checkpoint("four");
     doc.Undo();
     EXPECT_TRUE(ctx.all().Changed);
@@ -175,12 +177,12 @@ TEST_F(CodeplugHistoryTest, ChangedFollowsTheSavedState) {
 
 TEST_F(CodeplugHistoryTest, NewAndOpenClearTheHistory) {
     ScriptedPrompter p;
-    ChannelEditing::CommitCellText(ctx, store, p, 1, Col::ColRx, "455");
+    ChannelEditing::CommitCellText(ctx.channels(), store, p, 1, Col::ColRx, "455");
     doc.Checkpoint("one");
     ctx.all().Changed = false;
     ASSERT_TRUE(doc.NewCodeplug());
     EXPECT_FALSE(doc.History().CanUndo());
-    ChannelEditing::CommitCellText(ctx, store, p, 1, Col::ColRx, "455");
+    ChannelEditing::CommitCellText(ctx.channels(), store, p, 1, Col::ColRx, "455");
     doc.Checkpoint("one");
     ctx.all().Changed = false;
     ASSERT_TRUE(doc.OpenDataFile(path("saved.dat")));
@@ -210,7 +212,7 @@ TEST_F(CodeplugHistoryTest, UndoGivesBackTheFileAStepTookTheCodeplugFrom) {
 
     ScriptedPrompter p;
     ASSERT_TRUE(doc.OpenDataFile(path("saved.dat")));
-    ChannelEditing::CommitCellText(ctx, store, p, 1, Col::ColRx, "455");
+    ChannelEditing::CommitCellText(ctx.channels(), store, p, 1, Col::ColRx, "455");
     doc.Checkpoint("one");
     doc.SetFileName(path("other.dat"));
     ASSERT_TRUE(doc.SaveDataFile());
@@ -224,7 +226,7 @@ TEST_F(CodeplugHistoryTest, UndoGivesBackTheFileAStepTookTheCodeplugFrom) {
 
 // A language change is no step, and an undo shows the rows in the language in use.
 TEST_F(CodeplugHistoryTest, StatesCompareWhateverTheLanguage) {
-    ChannelEditing::CommitItem(ctx, store, 3, Col::ColPower, 1);
+    ChannelEditing::CommitItem(ctx.channels(), store, 3, Col::ColPower, 1);
     doc.Checkpoint("power");
     store.RelabelCells("无", {"低", "高"}, {"宽", "窄"}, {"是", "否"});
     EXPECT_FALSE(doc.Checkpoint("Language File Setup"));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "image/CodeplugJson.h"
+#include "format/CodeplugJson.h"
 #include "Fixture.h"
 #include "TestUtil.h"
-#include "image/DataFile.h"
+#include "format/DataFile.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "image/DataFile.h"
+#include "format/DataFile.h"
 #include "Fixture.h"
 #include "TestUtil.h"
 #include "channels/ChannelEditing.h"
@@ -214,7 +214,7 @@ TEST_F(DataFileTest, AFailedSaveLeavesTheEarlierFileIntact) {
     ASSERT_TRUE(doc.SaveDataFile());
     const QByteArray before = ReadFileBytes(path("keep.dat"));
 
-    CommitCellText(ctx, store, prompter, 1, Col::ColRx, "460");
+    CommitCellText(ctx.channels(), store, prompter, 1, Col::ColRx, "460");
     store.SetCellText(1, Col::ColRx, "1234.5"); // no record can hold it
     ASSERT_TRUE(ctx.all().Changed);
     EXPECT_FALSE(doc.SaveDataFile());
@@ -240,7 +240,7 @@ TEST_F(DataFileTest, AReadOnlyFolderKeepsTheEarlierFile) {
     ASSERT_TRUE(doc.SaveDataFile());
     const QByteArray before = ReadFileBytes(path("ro/keep.dat"));
     QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
-    CommitCellText(ctx, store, prompter, 1, Col::ColRx, "460");
+    CommitCellText(ctx.channels(), store, prompter, 1, Col::ColRx, "460");
     EXPECT_FALSE(doc.SaveDataFile());
     QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(ReadFileBytes(path("ro/keep.dat")), before);
@@ -253,7 +253,7 @@ TEST_F(CommandTest, NewAsksSaveProgramOnlyWhenChanged) {
     doc.NewCodeplug();
     EXPECT_TRUE(prompter.Log().isEmpty());
 
-    CommitCellText(ctx, store, prompter, 1, Col::ColRx, "460");
+    CommitCellText(ctx.channels(), store, prompter, 1, Col::ColRx, "460");
     ctx.fun().Scan = 1;
     ctx.testFre().RxFreq[10] = "451.00000";
     doc.SetFileName(path("old.dat"));
@@ -274,7 +274,7 @@ TEST_F(CommandTest, NewAsksSaveProgramOnlyWhenChanged) {
 TEST_F(CommandTest, NewWithYesSavesFirst) {
     int refreshes = 0;
     doc.SetRefreshStatus([&] { ++refreshes; });
-    CommitCellText(ctx, store, prompter, 1, Col::ColRx, "460");
+    CommitCellText(ctx.channels(), store, prompter, 1, Col::ColRx, "460");
     prompter.Enqueue(Prompt::kYes);
     dialogs.saves.enqueue(path("saved.dat"));
     doc.NewCodeplug();
@@ -300,7 +300,7 @@ TEST_F(CommandTest, SaveAsCancelledLeavesNoFileName) {
 TEST_F(CommandTest, OpenDiscardsChangesAfterNo) {
     dialogs.saves.enqueue(path("base.dat"));
     doc.Save();
-    CommitCellText(ctx, store, prompter, 3, Col::ColRx, "460");
+    CommitCellText(ctx.channels(), store, prompter, 3, Col::ColRx, "460");
     prompter.ClearLog();
     prompter.Enqueue(Prompt::kNo);
     doc.Open(); // dialog cancelled: nothing changes
@@ -346,7 +346,7 @@ class FailedSave : public CodeplugFixture, public ::testing::WithParamInterface<
 
 TEST_P(FailedSave, StopsTheCommandThatAskedForIt) {
     WriteFileBytes(path("plan.csv"), "Location,Frequency\r\n2,446.00625\r\n");
-    CommitCellText(ctx, store, prompter, 1, Col::ColRx, "460");
+    CommitCellText(ctx.channels(), store, prompter, 1, Col::ColRx, "460");
     ctx.fun().Scan = 1;
     const QString unwritable = path("no such folder/plan.dat");
     doc.SetFileName(unwritable);
@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandTest, AFailedSaveOfACellTheCodecRefusesStopsNewToo) {
-    CommitCellText(ctx, store, prompter, 1, Col::ColRx, "460");
+    CommitCellText(ctx.channels(), store, prompter, 1, Col::ColRx, "460");
     store.SetCellText(1, Col::ColDecode, "tone"); // no tone text
     doc.SetFileName(path("refused.dat"));
     prompter.Enqueue(Prompt::kYes);
@@ -394,7 +394,7 @@ TEST_F(CommandTest, AFailedSaveOfACellTheCodecRefusesStopsNewToo) {
 TEST_F(CommandTest, OfferSaveGoesOnAfterNoOrACancelledDialog) {
     EXPECT_TRUE(doc.OfferSave()); // nothing changed: nothing asked
     EXPECT_TRUE(prompter.Log().isEmpty());
-    CommitCellText(ctx, store, prompter, 1, Col::ColRx, "460");
+    CommitCellText(ctx.channels(), store, prompter, 1, Col::ColRx, "460");
     prompter.Enqueue(Prompt::kNo);
     EXPECT_TRUE(doc.OfferSave());
     prompter.Enqueue(Prompt::kYes); // and the save dialog is cancelled
@@ -409,7 +409,7 @@ TEST_F(CommandTest, OfferSaveGoesOnAfterNoOrACancelledDialog) {
 }
 
 TEST_F(CommandTest, ModelChoiceAsksClearDataThenSavesTheOldCodeplugWhole) {
-    CommitCellText(ctx, store, prompter, 1, Col::ColRx, "460");
+    CommitCellText(ctx.channels(), store, prompter, 1, Col::ColRx, "460");
     prompter.ClearLog();
     prompter.Enqueue(Prompt::kNo); // ClearData
     const TMacType& vhf = *ctx.models().FindByCode("7524");

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/FileClash.h"
+#include "base/FileClash.h"
 #include "TestUtil.h"
 
 #include <QDir>
@@ -56,9 +56,8 @@ TEST(FileClashTest, TheFirstOutputThatIsAnInputOrAnotherOutputIsNamed) {
               "");
     EXPECT_EQ(FileClash::Check({{"the data file", data}}, {{"the backup", data}}),
               "The backup " + data + " is the data file " + data + ": give another file.");
-    EXPECT_EQ(FileClash::Check({{"the data file", data}},
-                               {{"the backup", dir.filePath("b.dat")},
-                                {"the trace", dir.filePath("b.dat")}}),
+    EXPECT_EQ(FileClash::Check({{"the data file", data}}, {{"the backup", dir.filePath("b.dat")},
+                                                           {"the trace", dir.filePath("b.dat")}}),
               "The trace " + dir.filePath("b.dat") + " is the backup " + dir.filePath("b.dat") +
                   ": give another file.");
 }

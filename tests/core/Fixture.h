@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/CodeplugDocument.h"
 #include "ScriptedFileDialogs.h"
 #include "ScriptedPrompter.h"
 #include "channels/ChannelStore.h"
+#include "document/AppContext.h"
+#include "document/CodeplugDocument.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "Fixture.h"
 #include "channels/BatchFill.h"
 #include "channels/ChannelEditing.h"
+#include "model/Frequencies.h"
 
 namespace {
 
@@ -46,11 +47,11 @@ TEST_P(FrequencyEntry, TakesOneRuleEverywhere) {
     const Entry& e = GetParam();
     const QString typed = QString::fromLatin1(e.typed);
 
-    CommitCellText(ctx, store, prompter, 1, Col::ColRx, typed);
+    CommitCellText(ctx.channels(), store, prompter, 1, Col::ColRx, typed);
     EXPECT_EQ(store.CellText(1, Col::ColRx), e.grid);
     EXPECT_EQ(prompts(), e.gridPrompt);
 
-    const auto rx = EnterChannelRx(ctx, prompter, typed, QString());
+    const auto rx = EnterChannelRx(ctx.channels(), prompter, typed, QString());
     EXPECT_EQ(rx.has_value(), e.rx != nullptr);
     if (rx && e.rx) {
         EXPECT_EQ(rx->rx, e.rx);
@@ -61,7 +62,7 @@ TEST_P(FrequencyEntry, TakesOneRuleEverywhere) {
     EXPECT_EQ(SnappedText(typed), e.snapped);
     EXPECT_EQ(prompts(), "");
 
-    EXPECT_EQ(TestFrequencyText(ctx, prompter, typed), e.test);
+    EXPECT_EQ(TestFrequencyText(ctx.channels(), prompter, typed), e.test);
     EXPECT_EQ(prompts(), e.testPrompt);
 }
 
@@ -116,42 +117,42 @@ class ChannelFieldsTest : public CodeplugFixture {
 
 TEST_F(ChannelFieldsTest, AFieldThatIsNoNumberNeverReachesTheTable) {
     // RX unreadable: the row keeps its RX, and takes the other fields.
-    EXPECT_TRUE(WriteChannelFields(ctx, store, 2, "1.2.3", "461.00000", settings));
+    EXPECT_TRUE(WriteChannelFields(ctx.channels(), store, 2, "1.2.3", "461.00000", settings));
     EXPECT_EQ(store.CellText(2, Col::ColRx), "455.00000");
     EXPECT_EQ(store.CellText(2, Col::ColTx), "461.00000");
     EXPECT_EQ(store.CellText(2, Col::ColDecode), "67.0");
     // TX unreadable: the row keeps its TX; it is not removed.
-    EXPECT_TRUE(WriteChannelFields(ctx, store, 2, "456", "nan", settings));
+    EXPECT_TRUE(WriteChannelFields(ctx.channels(), store, 2, "456", "nan", settings));
     EXPECT_EQ(store.CellText(2, Col::ColRx), "456.00000");
     EXPECT_EQ(store.CellText(2, Col::ColTx), "461.00000");
     // An empty row with an unreadable RX stays empty, and nothing counts as changed.
     ctx.all().Changed = false;
-    EXPECT_FALSE(WriteChannelFields(ctx, store, 3, "inf", "", settings));
+    EXPECT_FALSE(WriteChannelFields(ctx.channels(), store, 3, "inf", "", settings));
     EXPECT_FALSE(store.IsPresent(3));
     EXPECT_FALSE(ctx.all().Changed);
 }
 
 TEST_F(ChannelFieldsTest, WritesTheChannelOrEmptiesIt) {
-    EXPECT_TRUE(WriteChannelFields(ctx, store, 4, "462.50000", "", settings));
+    EXPECT_TRUE(WriteChannelFields(ctx.channels(), store, 4, "462.50000", "", settings));
     const auto row = store.ReadRow(4);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->rx, 462.5);
     EXPECT_FALSE(row->tx); // an empty TX: no transmit frequency
     EXPECT_EQ(row->power, Power::High);
     EXPECT_TRUE(store.IsEditable(4, Col::ColTx));
-    EXPECT_TRUE(WriteChannelFields(ctx, store, 2, "  ", "460.00000", settings));
+    EXPECT_TRUE(WriteChannelFields(ctx.channels(), store, 2, "  ", "460.00000", settings));
     EXPECT_FALSE(store.IsPresent(2));
     EXPECT_FALSE(store.InUse(2));
     EXPECT_TRUE(ctx.all().Changed);
 }
 
 TEST_F(ChannelFieldsTest, ChannelEditTxEntry) {
-    EXPECT_EQ(EnterChannelTx(ctx, prompter, "460.0075"), "460.00625");
-    EXPECT_FALSE(EnterChannelTx(ctx, prompter, "4.6.0"));
+    EXPECT_EQ(EnterChannelTx(ctx.channels(), prompter, "460.0075"), "460.00625");
+    EXPECT_FALSE(EnterChannelTx(ctx.channels(), prompter, "4.6.0"));
     ASSERT_EQ(prompter.Log().size(), 1);
     EXPECT_EQ(prompter.Log()[0].text, ctx.texts().ErrRange);
     // A TX already typed stays when RX is entered.
-    EXPECT_EQ(EnterChannelRx(ctx, prompter, "455", "460.00000")->tx, "460.00000");
+    EXPECT_EQ(EnterChannelRx(ctx.channels(), prompter, "455", "460.00000")->tx, "460.00000");
 }
 
 struct Batch {
@@ -194,7 +195,7 @@ TEST_P(BatchFill, StepsClampsAndSnaps) {
     run.from = b.from;
     run.to = b.to;
     run.settings.power = Power::High;
-    const bool written = RunBatch(ctx, store, prompter, run);
+    const bool written = RunBatch(ctx.channels(), store, prompter, run);
     EXPECT_EQ(written, !b.rxColumn.isEmpty());
     EXPECT_EQ(column(Col::ColRx), b.rxColumn.isEmpty() ? QStringList(5, "") : b.rxColumn);
     EXPECT_EQ(column(Col::ColTx), b.txColumn.isEmpty() ? QStringList(5, "") : b.txColumn);
@@ -222,14 +223,14 @@ TEST_F(BatchFill, FillsChannelsInUseWithoutAQuestion) {
     run.range = true;
     run.from = 2;
     run.to = 5;
-    EXPECT_TRUE(RunBatch(ctx, store, prompter, run));
+    EXPECT_TRUE(RunBatch(ctx.channels(), store, prompter, run));
     EXPECT_EQ(column(Col::ColRx),
               (QStringList{"", "450.00000", "450.02500", "450.05000", "450.07500"}));
     EXPECT_TRUE(ctx.all().Changed);
 
     run.range = false;
-    EXPECT_TRUE(RunBatch(ctx, store, prompter, run));
-    EXPECT_TRUE(RunBatch(ctx, store, prompter, run));
+    EXPECT_TRUE(RunBatch(ctx.channels(), store, prompter, run));
+    EXPECT_TRUE(RunBatch(ctx.channels(), store, prompter, run));
     EXPECT_EQ(store.CellText(10, Col::ColRx), QString("450.22500"));
     EXPECT_TRUE(prompter.Log().empty());
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 #include "TestUtil.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/RowCommands.h"
+#include "document/RowCommands.h"
 #include "CodeplugBuilder.h"
 #include "Fixture.h"
 #include "TestUtil.h"
-#include "image/DataFile.h"
+#include "format/DataFile.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/SafeFile.h"
+#include "base/SafeFile.h"
 #include "TestUtil.h"
-#include "app/MessageText.h"
+#include "base/MessageText.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestUtil.h"
-#include "app/AppContext.h"
-#include "app/IniFile.h"
-#include "app/RecentFiles.h"
-#include "app/Settings.h"
+#include "base/IniFile.h"
+#include "document/AppContext.h"
+#include "document/RecentFiles.h"
+#include "document/Settings.h"
 
 #include <QDir>
 #include <QStringEncoder>

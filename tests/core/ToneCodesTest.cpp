@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "channels/ToneCodes.h"
+#include "model/ToneCodes.h"
 #include "TestUtil.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Backups never replace a file, and the log of programmed radios takes lines
 // only where it is a log, whole, from several programs at once.
+#include "workflow/BackupFiles.h"
 #include "CodeplugBuilder.h"
 #include "TestUtil.h"
-#include "app/AppContext.h"
-#include "image/DataFile.h"
+#include "document/AppContext.h"
+#include "format/DataFile.h"
 #include "image/RecordEncoder.h"
-#include "workflow/BackupFiles.h"
 #include "workflow/ProgrammedLog.h"
 
 #include <QDir>
@@ -70,11 +70,16 @@ TEST_F(BackupFilesTest, ABackupNeverReplacesAFile) {
         QStringList kept; // the names of three backups in turn
     } cases[] = {
         {"a free name", "old.dat", {}, false, {"old.dat", "old-001.dat", "old-002.dat"}},
-        {"a taken name", "old.dat", {"old.dat"}, false,
+        {"a taken name",
+         "old.dat",
+         {"old.dat"},
+         false,
          {"old-001.dat", "old-002.dat", "old-003.dat"}},
         {"a row", "old.dat", {}, true, {"old-001.dat", "old-002.dat", "old-003.dat"}},
-        {"a row after an earlier row", "old.dat",
-         {"old-001.dat", "old-002.dat", "old-007.dat", "older-009.dat"}, true,
+        {"a row after an earlier row",
+         "old.dat",
+         {"old-001.dat", "old-002.dat", "old-007.dat", "older-009.dat"},
+         true,
          {"old-008.dat", "old-009.dat", "old-010.dat"}},
         {"a name without a suffix", "old", {"old"}, false, {"old-001", "old-002", "old-003"}},
     };
@@ -102,8 +107,8 @@ TEST_F(BackupFilesTest, ABackupHoldsTheRadiosBytes) {
     for (auto& [entry, record] : records)
         if (entry.kind == RecordKind::Band || entry.kind == RecordKind::BasicSettings)
             record.fill(0xFF); // a blank radio's
-    const auto kept = BackupFiles::AtPath(path("blank.dat"), false)
-                          .Keep(cp, records, ctx.bands(), when);
+    const auto kept =
+        BackupFiles::AtPath(path("blank.dat"), false).Keep(cp, records, ctx.bands(), when);
     ASSERT_TRUE(kept);
     const auto read = DataFile::Read(*kept, ctx.models(), ctx.bands());
     ASSERT_TRUE(read) << read.error().toStdString();
@@ -142,7 +147,8 @@ TEST_F(BackupFilesTest, TheLogTakesLinesOnlyWhereItIsALog) {
         const Result<void> added = ProgrammedLog::Append(log, radio);
         EXPECT_EQ(static_cast<bool>(added), c.takes);
         if (!c.takes) {
-            EXPECT_TRUE(added.error().contains("is no log of QX7's")) << added.error().toStdString();
+            EXPECT_TRUE(added.error().contains("is no log of QX7's"))
+                << added.error().toStdString();
             EXPECT_EQ(ReadFileBytes(log), c.there) << "the file was touched";
             continue;
         }

@@ -9,9 +9,9 @@
 #include "SimulatorProcess.h"
 #include "TestUtil.h"
 #include "Waits.h"
-#include "app/AppContext.h"
-#include "app/Prompter.h"
-#include "image/DataFile.h"
+#include "base/Prompter.h"
+#include "document/AppContext.h"
+#include "format/DataFile.h"
 #include "image/MemoryMap.h"
 #include "model/TMacList.h"
 #include "port/PortNames.h"
@@ -98,7 +98,8 @@ TEST_F(EndToEndTest, WriteThenReadRoundTripsAFullCodeplug) {
     ASSERT_TRUE(device.startsWith("/dev/pts/")) << device.toStdString();
     // The radio is reached by a COM name mapped to the cable's name in the system.
     m_system.Link("/dev/serial/by-id/usb-qx7-cable", "../../ttyUSB0");
-    WriteFileBytes(path("SysInfo.Ini"), "[SysInfo]\n[Ports]\nCOM9=/dev/serial/by-id/usb-qx7-cable\n");
+    WriteFileBytes(path("SysInfo.Ini"),
+                   "[SysInfo]\n[Ports]\nCOM9=/dev/serial/by-id/usb-qx7-cable\n");
     const QByteArray original = fullCodeplug();
     WriteFileBytes(path("full.dat"), original);
 
@@ -177,7 +178,8 @@ TEST_F(SafeWriteTest, AGoodRadioIsBackedUpWrittenAndVerified) {
     const qsizetype verify = trace.indexOf(": the verify ==");
     EXPECT_TRUE(backup >= 0 && backup < write && write < verify) << trace.left(400).toStdString();
     // It starts saying what wrote it, when, how, and on which port.
-    EXPECT_TRUE(trace.startsWith("qx7-cli " QX7_VERSION "\ndate     ")) << trace.left(200).toStdString();
+    EXPECT_TRUE(trace.startsWith("qx7-cli " QX7_VERSION "\ndate     "))
+        << trace.left(200).toStdString();
     EXPECT_TRUE(trace.contains("\ncommand  " + QStringLiteral(QX7_CLI) + " write --port " + kPort))
         << trace.left(300).toStdString();
     EXPECT_TRUE(trace.contains("\nport     " + kPort + " (/dev/ttyUSB0)\n"))
@@ -232,7 +234,8 @@ TEST_F(SafeWriteTest, ARowOfRadiosIsWrittenOneAfterAnotherAndLogged) {
     QString said;
     const QString free = "qx7-cli write: Waiting for a radio on";
     for (int radio = 1; radio <= 3; ++radio) {
-        ASSERT_TRUE(WaitForText(row, QProcess::StandardError, said, free, radio)) << said.toStdString();
+        ASSERT_TRUE(WaitForText(row, QProcess::StandardError, said, free, radio))
+            << said.toStdString();
         QStringList args{"--sessions", "3", "--image", path("radio.dat")};
         if (radio == 2)
             args << "--store-wrongly" << QString::number(address);
@@ -328,7 +331,8 @@ TEST_F(EndToEndTest, TheTraceHoldsEveryByteTheRadioSawAndSent) {
     const QStringList lines = trace.split('\n');
     const qsizetype title = lines.indexOf(QRegularExpression("^== .* ==$"));
     ASSERT_GE(title, 0) << trace.left(300).toStdString();
-    EXPECT_TRUE(lines.value(title + 1).endsWith("pause     500 ms")) << lines.value(title + 1).toStdString();
+    EXPECT_TRUE(lines.value(title + 1).endsWith("pause     500 ms"))
+        << lines.value(title + 1).toStdString();
     EXPECT_TRUE(trace.contains(QRegularExpression("sent +4D +M\\n")));
     EXPECT_TRUE(trace.contains("prompt    \"" + m_ctx.texts().ReadOk + "\" -> OK"));
     EXPECT_TRUE(trace.contains(QRegularExpression("ms  end +completed\\n$")));
@@ -379,9 +383,8 @@ TEST_P(FaultMatrix, EndsAsDocumented) {
     // The port is free again at once, unless the radio hung up and took it along.
     if (!f.cut()) {
         RadioPort port;
-        const Result<QString> opened =
-            port.OpenFor(device, PortNames(QString(), SystemPorts(m_system.Root())), false,
-                         WorkflowTexts());
+        const Result<QString> opened = port.OpenFor(
+            device, PortNames(QString(), SystemPorts(m_system.Root())), false, WorkflowTexts());
         EXPECT_TRUE(opened) << opened.error().toStdString();
     }
 }
@@ -389,10 +392,10 @@ TEST_P(FaultMatrix, EndsAsDocumented) {
 // The whole table runs against the write workflow and the session on a virtual
 // line; through the tool, over a real pseudo-terminal, a case of each kind.
 std::vector<Fault> smokeFaults() {
-    const QList<QByteArray> smoke{"read_silent_at_identity",  "read_cut_during_channels",
-                                  "read_cut_then_replugged",  "read_longer_answers",
-                                  "write_wrong_ack",          "write_cut_during_channels",
-                                  "write_other_model",        "write_cut_after_end"};
+    const QList<QByteArray> smoke{"read_silent_at_identity", "read_cut_during_channels",
+                                  "read_cut_then_replugged", "read_longer_answers",
+                                  "write_wrong_ack",         "write_cut_during_channels",
+                                  "write_other_model",       "write_cut_after_end"};
     std::vector<Fault> faults;
     for (const Fault& f : kFaults)
         if (smoke.contains(f.name))

@@ -5,8 +5,8 @@
 
 #include "CodeplugBuilder.h"
 
-#include "app/AppContext.h"
-#include "image/DataFile.h"
+#include "document/AppContext.h"
+#include "format/DataFile.h"
 #include "image/RecordEncoder.h"
 
 #include <QTemporaryDir>
@@ -317,11 +317,16 @@ TEST_F(SessionTest, NoReadSucceedsWithDataThatDifferFromTheRadios) {
     const struct {
         const char* place;
         int answer;
-    } places[] = {{"handshake", 0},           {"identity", 1},
-                  {"first acknowledgement", 2}, {"record 0", data(0, 0)},
-                  {"channel 1", data(1, 1)},  {"channel 3's acknowledgement", data(3, 0) + 1},
-                  {"message", data(17, 0)},   {"band", data(22, 0)},
-                  {"option settings", data(23, 1)}, {"last acknowledgement", data(23, 1) + 1}};
+    } places[] = {{"handshake", 0},
+                  {"identity", 1},
+                  {"first acknowledgement", 2},
+                  {"record 0", data(0, 0)},
+                  {"channel 1", data(1, 1)},
+                  {"channel 3's acknowledgement", data(3, 0) + 1},
+                  {"message", data(17, 0)},
+                  {"band", data(22, 0)},
+                  {"option settings", data(23, 1)},
+                  {"last acknowledgement", data(23, 1) + 1}};
     const struct {
         const char* what;
         Kind kind;

@@ -9,10 +9,10 @@
 #include "TestUtil.h"
 #include "VirtualRunner.h"
 
-#include "app/AppContext.h"
-#include "app/CodeplugDocument.h"
 #include "channels/ChannelStore.h"
-#include "image/DataFile.h"
+#include "document/AppContext.h"
+#include "document/CodeplugDocument.h"
+#include "format/DataFile.h"
 #include "image/RecordEncoder.h"
 #include "model/TMacList.h"
 #include "workflow/BackupFiles.h"
@@ -37,8 +37,15 @@ class WorkflowTest : public ::testing::Test {
         CodeplugBuilder earlier(ctx);
         earlier.Band("440 - 480MHz").Message("EARLIER", "");
         for (int i = 1; i <= 16; i += 5)
-            earlier.Channel(i, {446.00625 + i * 0.0125, {}, "88.5", "", Power::Low,
-                                Bandwidth::Narrow, YesNo::Yes, YesNo::No, YesNo::Yes});
+            earlier.Channel(i, {446.00625 + i * 0.0125,
+                                {},
+                                "88.5",
+                                "",
+                                Power::Low,
+                                Bandwidth::Narrow,
+                                YesNo::Yes,
+                                YesNo::No,
+                                YesNo::Yes});
         radioHeld = imageOf(earlier);
         CodeplugBuilder next(ctx);
         next.Channel(3, {438.5, 433.5, "D023N", "67.0", Power::High, Bandwidth::Narrow, YesNo::Yes,
@@ -133,7 +140,8 @@ TEST_F(WorkflowTest, AGoodRadioIsBackedUpWrittenVerifiedLoggedAndTraced) {
     EXPECT_EQ(r.backupFile, path("old.dat"));
     EXPECT_EQ(r.Sentence(WorkflowTexts(), "COM101"),
               "The radio on COM101 was written and verified. The radio's earlier codeplug is kept "
-              "in " + path("old.dat") + ".");
+              "in " +
+                  path("old.dat") + ".");
     EXPECT_EQ(radio.Image(), afterWrite(radioHeld));
     // The backup holds the radio's records as it gave them.
     const auto kept = DataFile::Read(path("old.dat"), ctx.models(), ctx.bands());
@@ -150,8 +158,8 @@ TEST_F(WorkflowTest, AGoodRadioIsBackedUpWrittenVerifiedLoggedAndTraced) {
     const QStringList log = logLines();
     ASSERT_EQ(log.size(), 2);
     EXPECT_EQ(log[0], "Time,Port,Model,Identity,Backup,Result");
-    EXPECT_TRUE(log[1].endsWith(",COM101 (/dev/ttyUSB0),8524,P8524V10," + path("old.dat") +
-                                ",verified"))
+    EXPECT_TRUE(
+        log[1].endsWith(",COM101 (/dev/ttyUSB0),8524,P8524V10," + path("old.dat") + ",verified"))
         << log[1].toStdString();
     const QString trace = QString::fromUtf8(ReadFileBytes(path("trace.txt")));
     const qsizetype backup = trace.indexOf("== read session on COM101: the backup ==");
@@ -173,9 +181,10 @@ struct StepFault {
 };
 
 void PrintTo(const StepFault& c, std::ostream* os) {
-    *os << c.fault.name << (c.step == Step::Backup ? " in the backup"
-                            : c.step == Step::Write ? " in the write"
-                                                    : " in the verify");
+    *os << c.fault.name
+        << (c.step == Step::Backup  ? " in the backup"
+            : c.step == Step::Write ? " in the write"
+                                    : " in the verify");
 }
 
 std::vector<StepFault> stepFaults() {
@@ -230,7 +239,7 @@ TEST_P(FaultAtEachStep, EndsTheRadioAsItShould) {
     } else {
         EXPECT_EQ(r.kind, Kind::NotVerified) << sentence.toStdString();
         EXPECT_TRUE(sentence.startsWith("The write may have succeeded, but it could not be "
-                                         "verified: "))
+                                        "verified: "))
             << sentence.toStdString();
         EXPECT_EQ(radio.Image(), afterWrite(radioHeld));
     }
@@ -270,8 +279,10 @@ TEST_F(WorkflowTest, TheVerifyComparesBytesNotFields) {
     const int channel3 = map.Find(RecordKind::Channel, 3).radioAddress;
     const int channel9 = map.Find(RecordKind::Channel, 9).radioAddress;
     const auto at = [](int address) {
-        return QStringLiteral("0x%1").arg(address, 4, 16, QLatin1Char('0')).toUpper().replace("0X",
-                                                                                              "0x");
+        return QStringLiteral("0x%1")
+            .arg(address, 4, 16, QLatin1Char('0'))
+            .toUpper()
+            .replace("0X", "0x");
     };
     const struct {
         const char* what;
@@ -283,8 +294,8 @@ TEST_F(WorkflowTest, TheVerifyComparesBytesNotFields) {
         {"an unused channel", channel9, "record at " + at(channel9) + ": radio FE, written FF"},
         {"a frequency", channel3, "channel 3 RX Frequency: 438.50000 -> 438.50001"},
     };
-    written.channels[1] = ChannelValues{440.0, std::nullopt, "", "", Power::High,
-                                        Bandwidth::Wide, YesNo::No, YesNo::No, YesNo::No};
+    written.channels[1] = ChannelValues{
+        440.0, std::nullopt, "", "", Power::High, Bandwidth::Wide, YesNo::No, YesNo::No, YesNo::No};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<RadioResult> got;
@@ -315,7 +326,8 @@ TEST_F(WorkflowTest, ARowWritesEachRadioOnceAndCountsWhatFailedApart) {
                                 SimulatedRadio("8524")};
     for (SimulatedRadio& radio : radios)
         radio.Image() = radioHeld;
-    const int channel3 = MemoryMap::ForModel(*written.model).Find(RecordKind::Channel, 3).radioAddress;
+    const int channel3 =
+        MemoryMap::ForModel(*written.model).Find(RecordKind::Channel, 3).radioAddress;
     runner.Plug(radios[0], 0, VirtualRunner::kForever, 3);
     WriteWorkflow workflow(runner, prompter, ctx.texts(), job(WriteWorkflow::Next::Automatic));
     int waits = 0;
@@ -347,10 +359,12 @@ TEST_F(WorkflowTest, ARowWritesEachRadioOnceAndCountsWhatFailedApart) {
     EXPECT_GE(workflow.WaitedMs(), 2 * 20000);
     const QStringList log = logLines();
     ASSERT_EQ(log.size(), 4);
-    EXPECT_TRUE(log[1].endsWith("P8524V10," + path("old-001.dat") + ",verified")) << log[1].toStdString();
+    EXPECT_TRUE(log[1].endsWith("P8524V10," + path("old-001.dat") + ",verified"))
+        << log[1].toStdString();
     EXPECT_TRUE(log[2].endsWith("P8524V10," + path("old-002.dat") + ",differs: 1 field"))
         << log[2].toStdString();
-    EXPECT_TRUE(log[3].endsWith("P8524V10," + path("old-003.dat") + ",verified")) << log[3].toStdString();
+    EXPECT_TRUE(log[3].endsWith("P8524V10," + path("old-003.dat") + ",verified"))
+        << log[3].toStdString();
     for (const char* backup : {"old-001.dat", "old-002.dat", "old-003.dat"})
         EXPECT_TRUE(QFileInfo::exists(path(backup))) << backup;
     EXPECT_TRUE(workflow.Ended());
@@ -425,7 +439,8 @@ TEST_F(WorkflowTest, EachRadioOfARowHasItsOwnSessionsAndResult) {
     EXPECT_EQ(workflow.FailedCount(), 2);
     const QStringList log = logLines();
     ASSERT_EQ(log.size(), 5);
-    EXPECT_TRUE(log[2].endsWith(",COM101 (/dev/ttyUSB0),,,,failed: no answer")) << log[2].toStdString();
+    EXPECT_TRUE(log[2].endsWith(",COM101 (/dev/ttyUSB0),,,,failed: no answer"))
+        << log[2].toStdString();
     EXPECT_TRUE(log[3].endsWith(",7524,P7524V10,,failed: another model")) << log[3].toStdString();
     EXPECT_TRUE(log[4].endsWith(",8524,P8524V10,,verified")) << log[4].toStdString();
 }
@@ -438,9 +453,9 @@ TEST_F(WorkflowTest, AStopAtEachStepIsLoggedAndTracedFirst) {
     const struct {
         const char* what;
         When when;
-        Step at;       // the step whose start (or backup) sets the moment
+        Step at; // the step whose start (or backup) sets the moment
         long long afterMs;
-        Step step;     // the step the result names
+        Step step; // the step the result names
         bool partial;
     } cases[] = {
         {"during the backup", When::StepStarts, Step::Backup, 800, Step::Backup, false},
@@ -474,7 +489,8 @@ TEST_F(WorkflowTest, AStopAtEachStepIsLoggedAndTracedFirst) {
         QObject::connect(&workflow, &WriteWorkflow::radioEnded, [&](const RadioResult& r) {
             got.push_back(r);
             // Before anyone hears of it, the log and the trace have it.
-            EXPECT_TRUE(QString::fromUtf8(ReadFileBytes(j.logFile)).contains(r.Word(WorkflowTexts())));
+            EXPECT_TRUE(
+                QString::fromUtf8(ReadFileBytes(j.logFile)).contains(r.Word(WorkflowTexts())));
             const QByteArray trace = ReadFileBytes(j.traceFile);
             EXPECT_EQ(trace.contains("end       cancelled"), c.when == When::StepStarts);
         });

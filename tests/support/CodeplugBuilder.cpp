@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CodeplugBuilder.h"
 
-#include "app/AppContext.h"
-#include "image/DataFile.h"
+#include "document/AppContext.h"
+#include "format/DataFile.h"
 #include "image/RecordEncoder.h"
 #include "model/Selection.h"
 

@@ -7,8 +7,8 @@
 // failure is what the user sees, unless the cable is plugged in again.
 
 #include "SimulatedRadio.h"
-#include "app/Prompter.h"
-#include "app/TLanguage.h"
+#include "base/Prompter.h"
+#include "base/TLanguage.h"
 
 #include <QByteArray>
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "SimulatedRadio.h"
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 #include "session/RadioSession.h"
 #include "workflow/SessionLog.h"
 
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -39,9 +39,7 @@ class VirtualLine {
     void SetPortOpen(bool open) { m_portOpen = open; }
     bool PortOpen() const { return m_portOpen; }
     /** Calls fn at a time (µs), as an event from outside the line: a user who stops the session. */
-    void CallAt(long long at, std::function<void()> fn) {
-        m_calls.push_back({at, std::move(fn)});
-    }
+    void CallAt(long long at, std::function<void()> fn) { m_calls.push_back({at, std::move(fn)}); }
     /** The calls that did not come due while the session ran: (µs, function). */
     std::vector<std::pair<long long, std::function<void()>>> TakeCalls() {
         std::vector<std::pair<long long, std::function<void()>>> left;

@@ -3,7 +3,7 @@
 
 #include "SimulatedRadio.h"
 #include "VirtualLine.h"
-#include "app/TLanguage.h"
+#include "base/TLanguage.h"
 #include "session/RadioSession.h"
 #include "workflow/SessionRunner.h"
 
@@ -176,9 +176,8 @@ class VirtualRunner : public SessionRunner {
         m_session = &session;
         m_portTrouble.clear();
         VirtualLine line(session, *radio, prompts, m_now);
-        line.SetRadioSource([this, &current, &replug](long long now) {
-            return radioAt(now, current, replug);
-        });
+        line.SetRadioSource(
+            [this, &current, &replug](long long now) { return radioAt(now, current, replug); });
         m_line = &line;
         line.SetLog(&log);
         line.SetPortOpen(m_open);

@@ -6,10 +6,10 @@
 #include "ScriptedFileDialogs.h"
 #include "ScriptedPrompter.h"
 #include "TestUtil.h"
-#include "TfMainFrm.h"
 #include "Waits.h"
-#include "app/AppContext.h"
 #include "channels/ChannelEditing.h"
+#include "document/AppContext.h"
+#include "shell/TfMainFrm.h"
 
 #include <QApplication>
 #include <QFile>
@@ -91,8 +91,8 @@ struct RunningProgram {
         }
     }
     void addChannel(int row, const char* rx) {
-        ChannelEditing::CommitCellText(*ctx, window->Store(), prompter, row, ChannelStore::ColRx,
-                                       rx);
+        ChannelEditing::CommitCellText(ctx->channels(), window->Store(), prompter, row,
+                                       ChannelStore::ColRx, rx);
     }
     TempHome home;
     FakeSystem system;

@@ -2,10 +2,10 @@
 // What a screen reader and a keyboard user meet: every control named, the
 // channel table's cells with their column captions, a tab order that reaches
 // every control and ends at the dialog's buttons.
-#include "ChannelTableModel.h"
-#include "TfChInfo.h"
-#include "TfToneOption.h"
 #include "UiFixture.h"
+#include "channels/ChannelTableModel.h"
+#include "channels/TfChInfo.h"
+#include "channels/TfToneOption.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChannelTableModel.h"
-#include "TfChInfo.h"
-#include "TfToneOption.h"
 #include "UiFixture.h"
 #include "channels/ChannelStore.h"
+#include "channels/ChannelTableModel.h"
+#include "channels/TfChInfo.h"
+#include "channels/TfToneOption.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChannelTableModel.h"
-#include "StayClear.h"
-#include "TfChInfo.h"
-#include "TfFrmAbout.h"
-#include "TfModel.h"
-#include "TfSetLanguage.h"
-#include "TfToneOption.h"
 #include "UiFixture.h"
+#include "channels/ChannelTableModel.h"
+#include "channels/TfChInfo.h"
+#include "channels/TfToneOption.h"
 #include "model/Selection.h"
+#include "settings/TfModel.h"
+#include "settings/TfSetLanguage.h"
+#include "shell/TfFrmAbout.h"
+#include "widgets/StayClear.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -33,8 +33,10 @@ class DialogsTest : public QObject {
         QTest::addColumn<QRect>("cell");
         QTest::addColumn<QPoint>("expected");
         const QRect cell(300, 200, 80, 20);
-        QTest::newRow("covers nothing: stays") << QRect(500, 300, 200, 100) << cell << QPoint(500, 300);
-        QTest::newRow("covers it: to its right") << QRect(250, 150, 200, 100) << cell << QPoint(388, 150);
+        QTest::newRow("covers nothing: stays")
+            << QRect(500, 300, 200, 100) << cell << QPoint(500, 300);
+        QTest::newRow("covers it: to its right")
+            << QRect(250, 150, 200, 100) << cell << QPoint(388, 150);
         QTest::newRow("no room right: to its left")
             << QRect(250, 150, 600, 100) << QRect(700, 200, 80, 20) << QPoint(92, 150);
         QTest::newRow("no room beside: below")

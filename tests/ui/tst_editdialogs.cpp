@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FrequencyEdit.h"
-#include "TfBBatchEdit.h"
-#include "TfBInfoEdit.h"
-#include "TfEmbeddedMessage.h"
-#include "TfTestFrequency.h"
-#include "ToneComboBox.h"
 #include "UiFixture.h"
 #include "channels/ChannelEditing.h"
 #include "channels/ChannelStore.h"
+#include "channels/TfBBatchEdit.h"
+#include "channels/TfBInfoEdit.h"
+#include "channels/TfEmbeddedMessage.h"
+#include "channels/TfTestFrequency.h"
+#include "model/Frequencies.h"
+#include "widgets/FrequencyEdit.h"
+#include "widgets/ToneComboBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -125,7 +126,7 @@ class EditDialogsTest : public QObject {
 
     void batchRangeRules() {
         Codeplug c;
-        ChannelEditing::CommitCellText(c.ctx, c.store, c.prompter, 1, Col::ColRx, "455");
+        ChannelEditing::CommitCellText(c.ctx.channels(), c.store, c.prompter, 1, Col::ColRx, "455");
         c.ctx.all().Changed = false;
         c.prompter.ClearLog();
         TfBBatchEdit dialog(c.ctx, c.store, c.prompter);
@@ -167,8 +168,8 @@ class EditDialogsTest : public QObject {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog, kHangGuardMs));
         // An empty channel shows empty fields, nothing that reads as a frequency.
-        for (QLineEdit* field : {static_cast<QLineEdit*>(dialog.Receive()),
-                                 static_cast<QLineEdit*>(dialog.Send())})
+        for (QLineEdit* field :
+             {static_cast<QLineEdit*>(dialog.Receive()), static_cast<QLineEdit*>(dialog.Send())})
             QVERIFY(field->text().isEmpty() && field->placeholderText().isEmpty());
         dialog.Receive()->setFocus();
         QTest::keyClicks(dialog.Receive(), "460.5");

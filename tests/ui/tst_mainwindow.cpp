@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChannelTableModel.h"
-#include "HelpWindow.h"
-#include "MenuTables.h"
-#include "Tags.h"
-#include "TfChInfo.h"
-#include "TfMainFrm.h"
 #include "UiFixture.h"
-#include "app/RecentFiles.h"
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 #include "channels/ChannelEditing.h"
+#include "channels/ChannelTableModel.h"
+#include "channels/TfChInfo.h"
+#include "document/RecentFiles.h"
+#include "shell/HelpWindow.h"
+#include "shell/MenuTables.h"
+#include "shell/TfMainFrm.h"
+#include "widgets/Tags.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -20,12 +20,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -588,7 +588,8 @@ class MainWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(help));
         help->activateWindow();
         QX7_TRY_VERIFY(QApplication::activeWindow() == help);
-        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : help.data(), key);
+        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : help.data(),
+                           key);
         QX7_TRY_VERIFY(help.isNull()); // closed and deleted
     }
 

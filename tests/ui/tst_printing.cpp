@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrintReport.h"
-#include "PageBreaks.h"
-#include "TfBFunSet.h"
 #include "UiFixture.h"
-#include "app/PrintTables.h"
+#include "document/PrintTables.h"
+#include "settings/PageBreaks.h"
+#include "settings/PrintReport.h"
+#include "settings/TfBFunSet.h"
 
 #include <QBuffer>
 #include <QCheckBox>

@@ -4,25 +4,25 @@
 
 #include "CodeplugBuilder.h"
 #include "FaultCases.h"
-#include "SessionDialog.h"
 #include "SimulatedRadio.h"
 #include "SimulatorProcess.h"
-#include "TfChInfo.h"
-#include "TfCompare.h"
-#include "TfMainFrm.h"
-#include "TfReadRadio.h"
-#include "TfSetPort.h"
-#include "TfWriteRadio.h"
 #include "UiFixture.h"
-#include "app/Sentences.h"
-#include "workflow/BackupFiles.h"
-#include "app/CodeplugDiff.h"
+#include "base/Sentences.h"
 #include "channels/ChannelEditing.h"
-#include "image/DataFile.h"
+#include "channels/TfChInfo.h"
+#include "document/CodeplugDiff.h"
+#include "format/DataFile.h"
 #include "image/MemoryMap.h"
+#include "link/SessionDialog.h"
+#include "link/TfReadRadio.h"
+#include "link/TfSetPort.h"
+#include "link/TfWriteRadio.h"
 #include "port/PortNames.h"
 #include "port/RadioPort.h"
 #include "port/SessionDriver.h"
+#include "shell/TfCompare.h"
+#include "shell/TfMainFrm.h"
+#include "workflow/BackupFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -155,7 +155,8 @@ class RadioDialogsTest : public QObject {
             sim << QString::fromLatin1(a);
         Simulator radio(sim);
         Program p(radio);
-        ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 5, Col::ColRx, "455");
+        ChannelEditing::CommitCellText(p.ctx->channels(), p.window->Store(), p.prompter, 5,
+                                       Col::ColRx, "455");
         const Codeplug before = p.window->Document().Capture();
         const QString text = MessageText(p.ctx->texts(), f.message);
         bool activeAtPrompt = true;
@@ -224,9 +225,10 @@ class RadioDialogsTest : public QObject {
         TempHome files;
         Simulator sim({"--dump", files.file("dump.bin")});
         Program p(sim);
-        ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 1, Col::ColRx, "455");
-        ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 16, Col::ColRx,
-                                       "469.99375");
+        ChannelEditing::CommitCellText(p.ctx->channels(), p.window->Store(), p.prompter, 1,
+                                       Col::ColRx, "455");
+        ChannelEditing::CommitCellText(p.ctx->channels(), p.window->Store(), p.prompter, 16,
+                                       Col::ColRx, "469.99375");
         p.ctx->message().Line2 = "HELLO";
         p.window->Document().SetFileName(files.file("saved.dat"));
         QVERIFY(p.window->Document().SaveDataFile());
@@ -262,7 +264,8 @@ class RadioDialogsTest : public QObject {
     void aSilentRadioLeavesTheCodeplugAlone() {
         Simulator sim({"--silent-after", "10"});
         Program p(sim);
-        ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 2, Col::ColRx, "460");
+        ChannelEditing::CommitCellText(p.ctx->channels(), p.window->Store(), p.prompter, 2,
+                                       Col::ColRx, "460");
         p.ctx->all().Changed = false;
         p.prompter.ClearLog();
         p.prompter.Enqueue(Prompt::kRetry);
@@ -310,7 +313,7 @@ class RadioDialogsTest : public QObject {
         QCOMPARE(p.prompter.Log().size(), 1);
         QCOMPARE(p.prompter.Log()[0].caption, QString("Diagnose"));
         QVERIFY2(p.prompter.Log()[0].text.startsWith("USB serial ports:\n  " + kPort + "  " +
-                                                      kDevice + "\n"),
+                                                     kDevice + "\n"),
                  qPrintable(p.prompter.Log()[0].text));
         dialog.findChild<QPushButton*>("btnOk")->click();
         QCOMPARE(p.ctx->all().PortName, kPort);
@@ -323,7 +326,8 @@ class RadioDialogsTest : public QObject {
         TfSetPort again(*p.ctx, p.prompter);
         QComboBox* ports = again.PortBox();
         QCOMPARE(ports->count(), 2);
-        QCOMPARE(ports->itemText(1), QString("COM102    /dev/ttyUSB1    (in use by minicom (pid 812))"));
+        QCOMPARE(ports->itemText(1),
+                 QString("COM102    /dev/ttyUSB1    (in use by minicom (pid 812))"));
         QVERIFY(!(ports->model()->flags(ports->model()->index(1, 0)) & Qt::ItemIsEnabled));
         QCOMPARE(ports->currentData().toString(), kPort);
         QTest::keyClick(ports, Qt::Key_Down);
@@ -345,8 +349,8 @@ class RadioDialogsTest : public QObject {
         files.write("radio.dat", codeplugFile(AppContext(files.path())));
         Simulator sim({"--image", files.file("radio.dat"), "--dump", files.file("dump.bin")});
         Program p(sim, true);
-        ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 5, Col::ColRx,
-                                       "451.125");
+        ChannelEditing::CommitCellText(p.ctx->channels(), p.window->Store(), p.prompter, 5,
+                                       Col::ColRx, "451.125");
         p.window->Document().SetFileName(files.file("saved.dat"));
         QVERIFY(p.window->Document().SaveDataFile());
         const QString verified = "The radio on COM101 was written and verified.";
@@ -411,8 +415,8 @@ class RadioDialogsTest : public QObject {
         files.write("radio.dat", codeplugFile(AppContext(files.path())));
         Simulator sim({"--image", files.file("radio.dat")});
         Program p(sim, true);
-        ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 5, Col::ColRx,
-                                       "451.125");
+        ChannelEditing::CommitCellText(p.ctx->channels(), p.window->Store(), p.prompter, 5,
+                                       Col::ColRx, "451.125");
         const QString verified = "The radio on COM101 was written and verified.";
         const auto count = [&p, &verified] {
             return std::count_if(p.prompter.Log().begin(), p.prompter.Log().end(),
@@ -457,8 +461,8 @@ class RadioDialogsTest : public QObject {
                 .radioAddress;
         Simulator sim({"--store-wrongly", QString::number(address)});
         Program p(sim, true);
-        ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 3, Col::ColRx,
-                                       "438.5");
+        ChannelEditing::CommitCellText(p.ctx->channels(), p.window->Store(), p.prompter, 3,
+                                       Col::ColRx, "438.5");
         const QString mismatch = "After the write the radio on COM101 holds something else";
         p.prompter.Enqueue(Prompt::kYes); // write again
         p.prompter.Enqueue(Prompt::kNo);
@@ -482,8 +486,8 @@ class RadioDialogsTest : public QObject {
     void escapeDuringTheWriteAsksAndTellsWhatTheRadioHolds() {
         Simulator sim({"--pace"}); // at the line's own speed: the write takes a while
         Program p(sim);
-        ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 3, Col::ColRx,
-                                       "438.5");
+        ChannelEditing::CommitCellText(p.ctx->channels(), p.window->Store(), p.prompter, 3,
+                                       Col::ColRx, "438.5");
         p.prompter.Enqueue(Prompt::kNo);  // do not stop
         p.prompter.Enqueue(Prompt::kYes); // stop
         bool stillOpen = false;
@@ -508,7 +512,8 @@ class RadioDialogsTest : public QObject {
         const QString told = p.question("The write did not end:");
         QVERIFY2(told.contains("was stopped during channel"), qPrintable(told));
         QVERIFY(told.contains("the radio may hold part of the new codeplug; write it again"));
-        const QString log = QString::fromUtf8(ReadFileBytes(m_data->filePath("qx7/programmed.csv")));
+        const QString log =
+            QString::fromUtf8(ReadFileBytes(m_data->filePath("qx7/programmed.csv")));
         QVERIFY2(log.contains(",stopped: the write left part in the radio"), qPrintable(log));
     }
 
@@ -523,8 +528,8 @@ class RadioDialogsTest : public QObject {
                 dialog = std::make_unique<TfReadRadio>(*p.ctx, p.prompter, p.dialogs);
             else
                 dialog = std::make_unique<TfWriteRadio>(
-                    *p.ctx, p.prompter, p.dialogs, [&p] { return p.window->Document().RadioRecords(); },
-                    FieldNames::English());
+                    *p.ctx, p.prompter, p.dialogs,
+                    [&p] { return p.window->Document().RadioRecords(); }, FieldNames::English());
             dialog->show();
             dialog->OkButton()->click();
             QX7_TRY_VERIFY(dialog->Progress()->value() > 2);
@@ -587,8 +592,8 @@ class RadioDialogsTest : public QObject {
         Simulator sim({"--image", files.file("radio.dat")});
         Program p(sim);
         QVERIFY(p.window->Document().OpenDataFile(files.file("radio.dat")));
-        ChannelEditing::CommitCellText(*p.ctx, p.window->Store(), p.prompter, 3, Col::ColRx,
-                                       "462.6");
+        ChannelEditing::CommitCellText(p.ctx->channels(), p.window->Store(), p.prompter, 3,
+                                       Col::ColRx, "462.6");
         const QString line = QStringLiteral("Channel 3 RX Frequency: 462.60000 -> 462.56250");
         QStringList fromFile, fromRadio;
         QString result;

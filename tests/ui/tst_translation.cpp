@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FormTranslator.h"
-#include "Tags.h"
-#include "MessageBoxPrompter.h"
 #include "UiFixture.h"
-#include "app/IniFile.h"
-#include "app/Sentences.h"
+#include "base/IniFile.h"
+#include "base/Sentences.h"
+#include "translation/FormTranslator.h"
+#include "widgets/MessageBoxPrompter.h"
+#include "widgets/Tags.h"
 #include "workflow/WorkflowTexts.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QMenu>
-#include <QRegularExpression>
-#include <QTabWidget>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStringEncoder>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -38,7 +38,8 @@ bool holdsEnglish(QString text) {
 }
 
 bool holdsChinese(const QString& text) {
-    return text.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]")));
+    return text.contains(
+        QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]")));
 }
 
 /** Every text a window shows: its title, captions, list entries, menus and column headers. */

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChannelTableModel.h"
 
-#include "app/AppContext.h"
 #include "channels/ChannelEditing.h"
 #include "channels/ChannelStore.h"
+#include "document/AppContext.h"
 
 #include <QApplication>
 #include <QMimeData>
@@ -130,7 +130,7 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
     const QString text = value.toString();
     if (text == m_store.CellText(row, col))
         return false; // an edit that changes nothing is no commit
-    ChannelEditing::CommitCellText(m_ctx, m_store, m_prompter, row, col, text);
+    ChannelEditing::CommitCellText(m_ctx.channels(), m_store, m_prompter, row, col, text);
     emit committed(row, col);
     return true;
 }

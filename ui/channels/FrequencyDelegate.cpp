@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrequencyDelegate.h"
 
-#include "KeyFilter.h"
+#include "widgets/KeyFilter.h"
 
 QWidget* FrequencyDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {

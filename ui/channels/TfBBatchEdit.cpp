@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfBBatchEdit.h"
 
-#include "ChannelSettingsControls.h"
-#include "ChannelSpinBox.h"
-#include "DialogParts.h"
-#include "FormTranslator.h"
-#include "FrequencyEdit.h"
-#include "Tags.h"
-#include "ToneComboBox.h"
-#include "app/AppContext.h"
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 #include "channels/BatchFill.h"
 #include "channels/ChannelStore.h"
 #include "channels/FrequencyEntry.h"
+#include "document/AppContext.h"
+#include "model/Frequencies.h"
+#include "translation/FormTranslator.h"
+#include "widgets/ChannelSettingsControls.h"
+#include "widgets/ChannelSpinBox.h"
+#include "widgets/DialogParts.h"
+#include "widgets/FrequencyEdit.h"
+#include "widgets/Tags.h"
+#include "widgets/ToneComboBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -141,5 +142,5 @@ void TfBBatchEdit::Ok() {
     run.stepKhz = m_cbJg->currentText();
     run.descending = m_rdesc->isChecked();
     m_settings->Fill(run.settings);
-    RunBatch(m_ctx, m_store, m_prompter, run);
+    RunBatch(m_ctx.channels(), m_store, m_prompter, run);
 }

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfBInfoEdit.h"
 
-#include "ChannelSettingsControls.h"
-#include "ChannelSpinBox.h"
-#include "DialogParts.h"
-#include "FormTranslator.h"
-#include "FrequencyEdit.h"
-#include "ToneComboBox.h"
-#include "app/AppContext.h"
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 #include "channels/ChannelEditing.h"
 #include "channels/ChannelStore.h"
+#include "document/AppContext.h"
+#include "translation/FormTranslator.h"
+#include "widgets/ChannelSettingsControls.h"
+#include "widgets/ChannelSpinBox.h"
+#include "widgets/DialogParts.h"
+#include "widgets/FrequencyEdit.h"
+#include "widgets/ToneComboBox.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -120,7 +120,8 @@ void TfBInfoEdit::writeBack() {
         return;
     ChannelValues settings;
     m_settings->Fill(settings);
-    WriteChannelFields(m_ctx, m_store, channel(), m_eReceive->text(), m_eSend->text(), settings);
+    WriteChannelFields(m_ctx.channels(), m_store, channel(), m_eReceive->text(), m_eSend->text(),
+                       settings);
 }
 
 void TfBInfoEdit::rxChanged() {
@@ -134,7 +135,8 @@ void TfBInfoEdit::rxChanged() {
         m_pMain->setEnabled(false);
         return;
     }
-    const auto entry = EnterChannelRx(m_ctx, m_prompter, m_eReceive->text(), m_eSend->text());
+    const auto entry =
+        EnterChannelRx(m_ctx.channels(), m_prompter, m_eReceive->text(), m_eSend->text());
     if (!entry) {
         // Not a number: the field shows again what the table holds, and no channel changes.
         m_eReceive->SetText(m_store.CellText(channel(), ChannelStore::ColRx));
@@ -155,7 +157,7 @@ void TfBInfoEdit::txChanged() {
     if (m_eSend->text().trimmed().isEmpty()) {
         m_settings->Encode()->setCurrentIndex(0);
         m_settings->Encode()->setEditText(m_settings->Encode()->itemText(0));
-    } else if (const auto tx = EnterChannelTx(m_ctx, m_prompter, m_eSend->text())) {
+    } else if (const auto tx = EnterChannelTx(m_ctx.channels(), m_prompter, m_eSend->text())) {
         m_txGuard = true;
         m_eSend->SetText(*tx);
         m_txGuard = false;

@@ -2,15 +2,15 @@
 #include "TfChInfo.h"
 
 #include "ChannelTableModel.h"
-#include "DialogParts.h"
-#include "FontFit.h"
-#include "FormTranslator.h"
 #include "FrequencyDelegate.h"
-#include "Tags.h"
-#include "ToneComboBox.h"
-#include "app/AppContext.h"
 #include "channels/ChannelEditing.h"
 #include "channels/ChannelStore.h"
+#include "document/AppContext.h"
+#include "translation/FormTranslator.h"
+#include "widgets/DialogParts.h"
+#include "widgets/FontFit.h"
+#include "widgets/Tags.h"
+#include "widgets/ToneComboBox.h"
 
 #include <algorithm>
 
@@ -222,7 +222,7 @@ int TfChInfo::TableWidth() const {
 }
 
 void TfChInfo::RelabelCells() {
-    m_ctx.all().Refreshing = true;
+    m_relabelling = true;
     TranslateForm(this, m_ctx.all().AppDir, m_ctx.all().LanguageName, true);
     m_store.RelabelCells(m_cbQT->itemText(0), items(m_cbfsgl), items(m_cbkz), items(m_cbHave));
     // The captions of the new language; the widths and alignment stay, a
@@ -231,7 +231,7 @@ void TfChInfo::RelabelCells() {
     fitColumns(true);
     DialogParts::NameForReader(m_grid, windowTitle());
     m_lNone->setText(m_cbQT->itemText(0));
-    m_ctx.all().Refreshing = false;
+    m_relabelling = false;
 }
 
 int TfChInfo::CurrentChannel() const {
@@ -336,8 +336,7 @@ void TfChInfo::ShowCellEditor() {
 }
 
 void TfChInfo::commitEditor(QComboBox* editor) {
-    if (m_ctx.all().Refreshing || editor != m_openEditor || m_editRow < 1 ||
-        m_editRow > m_store.RowCount())
+    if (m_relabelling || editor != m_openEditor || m_editRow < 1 || m_editRow > m_store.RowCount())
         return;
     // With several rows selected, the value goes to each of them that offers this editor.
     std::vector<int> rows = SelectedRows();
@@ -347,9 +346,11 @@ void TfChInfo::commitEditor(QComboBox* editor) {
     m_store.BeginUpdate();
     for (int row : rows) {
         if (editor->isEditable())
-            ChannelEditing::CommitTone(m_ctx, m_store, row, m_editCol, editor->currentText());
+            ChannelEditing::CommitTone(m_ctx.channels(), m_store, row, m_editCol,
+                                       editor->currentText());
         else
-            ChannelEditing::CommitItem(m_ctx, m_store, row, m_editCol, editor->currentIndex());
+            ChannelEditing::CommitItem(m_ctx.channels(), m_store, row, m_editCol,
+                                       editor->currentIndex());
     }
     m_store.EndUpdate();
     emit committed(rows.size() > 1 ? 0 : m_editRow, m_editCol);

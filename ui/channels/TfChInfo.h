@@ -116,4 +116,6 @@ class TfChInfo : public QWidget {
     QComboBox* m_openEditor = nullptr;
     int m_editRow = 0;
     int m_editCol = 0;
+    /** Set while the cells are relabelled after a language change: the editors commit nothing. */
+    bool m_relabelling = false;
 };

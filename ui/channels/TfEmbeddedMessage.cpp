@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfEmbeddedMessage.h"
 
-#include "DialogParts.h"
-#include "FormTranslator.h"
-#include "KeyFilter.h"
-#include "app/AppContext.h"
+#include "document/AppContext.h"
 #include "model/TEnMsg.h"
+#include "translation/FormTranslator.h"
+#include "widgets/DialogParts.h"
+#include "widgets/KeyFilter.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

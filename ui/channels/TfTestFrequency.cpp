@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfTestFrequency.h"
 
-#include "DialogParts.h"
-#include "FontFit.h"
-#include "FormTranslator.h"
 #include "FrequencyDelegate.h"
-#include "app/AppContext.h"
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 #include "channels/ChannelStore.h"
 #include "channels/FrequencyEntry.h"
+#include "document/AppContext.h"
+#include "translation/FormTranslator.h"
+#include "widgets/DialogParts.h"
+#include "widgets/FontFit.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -99,7 +99,7 @@ void TfTestFrequency::fitGrid() {
 void TfTestFrequency::CommitCell(int row, int col, const QString& text) {
     QTableWidgetItem* item = m_grid->item(row - 1, col - 1);
     const QSignalBlocker block(m_grid);
-    item->setText(ChannelEditing::TestFrequencyText(m_ctx, m_prompter, text));
+    item->setText(ChannelEditing::TestFrequencyText(m_ctx.channels(), m_prompter, text));
     m_edited = true;
 }
 

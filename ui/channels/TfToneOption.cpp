@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfToneOption.h"
 
-#include "DialogParts.h"
+#include "widgets/DialogParts.h"
 
-#include "FontFit.h"
-#include "FormTranslator.h"
-#include "Tags.h"
-#include "app/AppContext.h"
-#include "channels/ToneCodes.h"
+#include "document/AppContext.h"
+#include "model/ToneCodes.h"
+#include "translation/FormTranslator.h"
+#include "widgets/FontFit.h"
+#include "widgets/Tags.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionDialog.h"
 
-#include "DialogParts.h"
-#include "FormTranslator.h"
-#include "app/AppContext.h"
-#include "app/FileDialogs.h"
-#include "app/SafeFile.h"
+#include "base/FileDialogs.h"
+#include "base/SafeFile.h"
+#include "document/AppContext.h"
 #include "port/PortNames.h"
+#include "translation/FormTranslator.h"
+#include "widgets/DialogParts.h"
 #include "workflow/SessionLog.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Prompter.h"
+#include "base/Prompter.h"
 #include "port/PortSessionRunner.h"
 #include "session/RadioSession.h"
 #include "workflow/SessionLog.h"

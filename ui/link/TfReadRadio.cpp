@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfReadRadio.h"
 
-#include "app/AppContext.h"
-#include "app/MessageText.h"
+#include "base/MessageText.h"
+#include "document/AppContext.h"
 
 #include <QPushButton>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfSetPort.h"
 
-#include "DialogParts.h"
-#include "FormTranslator.h"
-#include "Tags.h"
-#include "app/AppContext.h"
-#include "app/Prompter.h"
+#include "base/Prompter.h"
+#include "document/AppContext.h"
 #include "port/PortDoctor.h"
 #include "port/PortNames.h"
+#include "translation/FormTranslator.h"
+#include "widgets/DialogParts.h"
+#include "widgets/Tags.h"
 #include "workflow/WorkflowTexts.h"
 
 #include <QComboBox>
@@ -52,10 +52,9 @@ TfSetPort::TfSetPort(AppContext& ctx, Prompter& prompter, QWidget* parent)
     int first = -1;
     for (const PortNames::Port& p : PortNames(ctx.all()).ListPorts()) {
         const QString note = p.Note(texts);
-        m_box->addItem(QStringLiteral("%1    %2%3").arg(p.name, p.device,
-                                                     note.isEmpty()
-                                                         ? QString()
-                                                         : QStringLiteral("    (%1)").arg(note)),
+        m_box->addItem(QStringLiteral("%1    %2%3")
+                           .arg(p.name, p.device,
+                                note.isEmpty() ? QString() : QStringLiteral("    (%1)").arg(note)),
                        p.name);
         if (!p.CanOpen())
             entries->item(m_box->count() - 1)->setEnabled(false);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "SessionDialog.h"
-#include "app/FieldNames.h"
+#include "document/FieldNames.h"
 #include "workflow/RadioResult.h"
 #include "workflow/WorkflowTexts.h"
 

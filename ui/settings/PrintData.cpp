@@ -2,9 +2,9 @@
 #include "PrintData.h"
 
 #include "TfBFunSet.h"
-#include "app/AppContext.h"
-#include "app/Settings.h"
 #include "channels/ChannelStore.h"
+#include "document/AppContext.h"
+#include "document/Settings.h"
 #include "model/SettingTexts.h"
 
 #include <QCheckBox>

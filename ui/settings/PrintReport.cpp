@@ -3,9 +3,9 @@
 
 #include "PageBreaks.h"
 
-#include "app/FileDialogs.h"
-#include "app/PrintTables.h"
-#include "app/SafeFile.h"
+#include "base/FileDialogs.h"
+#include "base/SafeFile.h"
+#include "document/PrintTables.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -37,8 +37,8 @@ std::unique_ptr<QTextDocument> PrintReport::Build(const PrintTables& tables,
                 .arg(h.Title.toHtmlEscaped(), h.AField.toHtmlEscaped(), h.AValue.toHtmlEscaped(),
                      h.CField.toHtmlEscaped(), h.CValue.toHtmlEscaped());
     }
-    const QString table = QStringLiteral(
-        "<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\" width=\"100%\">");
+    const QString table =
+        QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\" width=\"100%\">");
     QString group;
     bool started = false; // a group's title is out
     bool open = false;    // a table is open

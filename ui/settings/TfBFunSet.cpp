@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfBFunSet.h"
 
-#include "DialogParts.h"
-#include "FormTranslator.h"
-#include "Tags.h"
-#include "app/AppContext.h"
+#include "document/AppContext.h"
 #include "model/SettingTexts.h"
+#include "translation/FormTranslator.h"
+#include "widgets/DialogParts.h"
+#include "widgets/Tags.h"
 
 #include <QCheckBox>
 #include <QComboBox>

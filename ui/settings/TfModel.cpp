@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfModel.h"
 
-#include "DialogParts.h"
-#include "FormTranslator.h"
-#include "Tags.h"
-#include "app/AppContext.h"
+#include "document/AppContext.h"
+#include "translation/FormTranslator.h"
+#include "widgets/DialogParts.h"
+#include "widgets/Tags.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfSetLanguage.h"
 
-#include "DialogParts.h"
-#include "FormTranslator.h"
-#include "Tags.h"
-#include "app/AppContext.h"
-#include "app/IniFile.h"
-#include "app/Settings.h"
+#include "base/IniFile.h"
+#include "document/AppContext.h"
+#include "document/Settings.h"
+#include "translation/FormTranslator.h"
+#include "widgets/DialogParts.h"
+#include "widgets/Tags.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfCompare.h"
 
-#include "DialogParts.h"
-#include "FormTranslator.h"
-#include "TfReadRadio.h"
-#include "app/AppContext.h"
-#include "app/CodeplugDiff.h"
-#include "app/FileDialogs.h"
-#include "app/Prompter.h"
+#include "base/FileDialogs.h"
+#include "base/Prompter.h"
+#include "document/AppContext.h"
+#include "document/CodeplugDiff.h"
+#include "format/DataFile.h"
 #include "image/CodecError.h"
-#include "image/DataFile.h"
+#include "link/TfReadRadio.h"
+#include "translation/FormTranslator.h"
+#include "widgets/DialogParts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/FieldNames.h"
+#include "document/FieldNames.h"
 #include "image/Codeplug.h"
 
 #include <QDialog>

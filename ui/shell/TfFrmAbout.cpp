@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfFrmAbout.h"
 
-#include "FormTranslator.h"
-#include "app/AppContext.h"
+#include "document/AppContext.h"
+#include "translation/FormTranslator.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

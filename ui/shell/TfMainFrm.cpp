@@ -2,37 +2,37 @@
 #include "TfMainFrm.h"
 
 #include "Artwork.h"
-#include "ChannelTableModel.h"
-#include "DialogParts.h"
-#include "EditorKeys.h"
-#include "FormTranslator.h"
 #include "HelpWindow.h"
 #include "MenuTables.h"
-#include "PrintData.h"
-#include "PrintReport.h"
-#include "Tags.h"
-#include "TfBBatchEdit.h"
-#include "TfBFunSet.h"
-#include "TfBInfoEdit.h"
-#include "TfChInfo.h"
 #include "TfCompare.h"
-#include "StayClear.h"
-#include "TfEmbeddedMessage.h"
 #include "TfFrmAbout.h"
-#include "TfModel.h"
 #include "TfPlanChoice.h"
-#include "TfReadRadio.h"
-#include "TfSetLanguage.h"
-#include "TfSetPort.h"
-#include "TfTestFrequency.h"
-#include "TfToneOption.h"
-#include "TfWriteRadio.h"
 #include "WindowFieldNames.h"
-#include "app/AppContext.h"
-#include "app/Prompter.h"
-#include "app/RecentFiles.h"
-#include "app/Settings.h"
+#include "base/Prompter.h"
+#include "channels/ChannelTableModel.h"
+#include "channels/TfBBatchEdit.h"
+#include "channels/TfBInfoEdit.h"
+#include "channels/TfChInfo.h"
+#include "channels/TfEmbeddedMessage.h"
+#include "channels/TfTestFrequency.h"
+#include "channels/TfToneOption.h"
+#include "document/AppContext.h"
+#include "document/RecentFiles.h"
+#include "document/Settings.h"
+#include "link/TfReadRadio.h"
+#include "link/TfSetPort.h"
+#include "link/TfWriteRadio.h"
 #include "port/PortNames.h"
+#include "settings/PrintData.h"
+#include "settings/PrintReport.h"
+#include "settings/TfBFunSet.h"
+#include "settings/TfModel.h"
+#include "settings/TfSetLanguage.h"
+#include "translation/FormTranslator.h"
+#include "widgets/DialogParts.h"
+#include "widgets/EditorKeys.h"
+#include "widgets/StayClear.h"
+#include "widgets/Tags.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,8 +45,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTime>
 #include <QTimer>
@@ -554,7 +554,10 @@ QString TfMainFrm::cellName(int row, int col) const {
     if (row == 0)
         return column; // a value set in several rows at once
     // In the windows' language, as the menu that shows it.
-    return QStringLiteral("%1 %2 %3").arg(DialogParts::HiddenText(this, "lChannel")).arg(row).arg(column);
+    return QStringLiteral("%1 %2 %3")
+        .arg(DialogParts::HiddenText(this, "lChannel"))
+        .arg(row)
+        .arg(column);
 }
 
 void TfMainFrm::rowMenu(const QPoint& pos) {
@@ -622,10 +625,10 @@ void TfMainFrm::PreparePrintData() {
 }
 
 FieldNames TfMainFrm::FieldNamesShown() {
-    return WindowFieldNames(m_ctx, m_store, printSources(),
-                            {DialogParts::HiddenText(this, "lEmpty"),
-                             DialogParts::HiddenText(this, "lChannel"),
-                             DialogParts::HiddenText(this, "lOn"), DialogParts::HiddenText(this, "lOff")});
+    return WindowFieldNames(
+        m_ctx, m_store, printSources(),
+        {DialogParts::HiddenText(this, "lEmpty"), DialogParts::HiddenText(this, "lChannel"),
+         DialogParts::HiddenText(this, "lOn"), DialogParts::HiddenText(this, "lOff")});
 }
 
 void TfMainFrm::readFromRadio() {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PrintData.h"
-#include "app/FieldNames.h"
+#include "document/FieldNames.h"
+#include "settings/PrintData.h"
 
-#include "RowActions.h"
-#include "ToolkitTranslation.h"
-#include "app/CodeplugDocument.h"
 #include "channels/ChannelStore.h"
+#include "channels/RowActions.h"
+#include "document/CodeplugDocument.h"
+#include "translation/ToolkitTranslation.h"
 
 #include <QMainWindow>
 #include <QPointer>

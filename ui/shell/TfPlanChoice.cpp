@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfPlanChoice.h"
 
-#include "DialogParts.h"
-#include "FormTranslator.h"
-#include "app/AppContext.h"
+#include "document/AppContext.h"
+#include "translation/FormTranslator.h"
+#include "widgets/DialogParts.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -11,7 +11,8 @@
 #include <QVBoxLayout>
 
 TfPlanChoice::TfPlanChoice(const AppContext& ctx, QWidget* parent)
-    : QDialog(parent), m_plans(ChannelPlans::List(ChannelPlans::Folder(ctx.all().AppDir), ctx.all().WindowLanguage())) {
+    : QDialog(parent), m_plans(ChannelPlans::List(ChannelPlans::Folder(ctx.all().AppDir),
+                                                  ctx.all().WindowLanguage())) {
     DialogParts::SetUp(this, "fPlanChoice", "New From Plan");
     QLabel* label = DialogParts::Label("lbPlans", "&Channel plans:", this);
     m_list = new QListWidget(this);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyFilter.h"
 
-#include "channels/ToneCodes.h"
+#include "model/ToneCodes.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

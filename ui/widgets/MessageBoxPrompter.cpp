@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageBoxPrompter.h"
 
-#include "app/TALL.h"
-#include "app/TLanguage.h"
+#include "base/TLanguage.h"
+#include "model/TALL.h"
 
 #include <QAbstractButton>
 #include <QLibraryInfo>

@@ -3,7 +3,7 @@
 
 #include "KeyFilter.h"
 #include "Tags.h"
-#include "channels/ToneCodes.h"
+#include "model/ToneCodes.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,0 +1,492 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CodeplugDocument.h"
+
+#include "AppContext.h"
+#include "base/FileDialogs.h"
+#include "base/MessageText.h"
+#include "base/Prompter.h"
+#include "base/SafeFile.h"
+#include "base/Sentences.h"
+#include "channels/ChannelStore.h"
+#include "format/CodeplugCsv.h"
+#include "format/DataFile.h"
+#include "image/RecordEncoder.h"
+#include "model/Selection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+CodeplugDocument::CodeplugDocument(AppContext& ctx, ChannelStore& store, Prompter& prompter,
+                                   FileDialogs* dialogs)
+    : m_ctx(ctx), m_store(store), m_prompter(prompter), m_dialogs(dialogs) {}
+
+QString CodeplugDocument::SuggestedName(const QString& suffix) const {
+    if (m_fileName.isEmpty())
+        return m_ctx.all().AppTitle + '.' + suffix;
+    const QFileInfo file(m_fileName);
+    return file.dir().filePath(file.completeBaseName() + '.' + suffix);
+}
+
+void CodeplugDocument::report(const QString& message) {
+    m_prompter.ShowPrompt(m_ctx.texts().Confirmation, message, Prompt::kInfo);
+}
+
+bool CodeplugDocument::OfferSave() {
+    if (!m_ctx.all().Changed ||
+        m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_ctx.texts().SaveProgram,
+                              Prompt::kYesNo) != Prompt::kYes)
+        return true;
+    // A refused save keeps the user where they were, with the work in memory.
+    return Save() != SaveOutcome::Failed;
+}
+
+void CodeplugDocument::fillRows(const std::vector<std::optional<ChannelValues>>& channels) {
+    m_store.BeginUpdate();
+    m_store.ResetRows(m_ctx.all().ChannelCount);
+    for (int row = 1; row <= m_store.RowCount(); ++row) {
+        const size_t i = static_cast<size_t>(row - 1);
+        if (i < channels.size() && channels[i])
+            m_store.SetChannelRow(row, *channels[i]);
+    }
+    m_store.EndUpdate();
+}
+
+void CodeplugDocument::refresh() {
+    if (m_refresh)
+        m_refresh();
+}
+
+Codeplug CodeplugDocument::Capture() const {
+    const TALL& all = m_ctx.all();
+    Codeplug cp;
+    cp.model = all.CurrentModel;
+    cp.modelCode = all.ModelCode;
+    cp.bandText = all.BandText;
+    cp.bandLow = all.BandLow;
+    cp.bandHigh = all.BandHigh;
+    cp.fun = m_ctx.fun();
+    cp.message = m_ctx.message();
+    for (int row = 1; row <= m_store.RowCount(); ++row)
+        cp.channels.push_back(m_store.ReadRow(row));
+    cp.channels.resize(static_cast<size_t>(cp.model->ChannelCount));
+    return cp;
+}
+
+void CodeplugDocument::Apply(const Codeplug& cp) {
+    TALL& all = m_ctx.all();
+    SelectModel(all, *cp.model);
+    all.ModelCode = cp.modelCode;
+    fillRows(cp.channels);
+    m_ctx.fun() = cp.fun;
+    m_ctx.message() = cp.message;
+    SelectBand(all, cp.bandText);
+}
+
+DocumentState CodeplugDocument::State() const {
+    const TALL& all = m_ctx.all();
+    return {m_store.TakeSnapshot(), all.CurrentModel, all.ModelCode, all.BandText, m_ctx.fun(),
+            m_ctx.message(),        m_fileName};
+}
+
+void CodeplugDocument::restore(const DocumentState& state) {
+    TALL& all = m_ctx.all();
+    if (state.model)
+        SelectModel(all, *state.model);
+    all.ModelCode = state.modelCode;
+    SelectBand(all, state.bandText);
+    m_ctx.fun() = state.fun;
+    m_ctx.message() = state.message;
+    m_store.RestoreSnapshot(state.rows);
+    m_fileName = state.fileName;
+    all.Changed = !m_history.AtSaved();
+    refresh();
+}
+
+bool CodeplugDocument::Checkpoint(const QString& name) {
+    return m_history.Record(name, State());
+}
+
+bool CodeplugDocument::Undo() {
+    if (!m_history.CanUndo())
+        return false;
+    restore(m_history.Undo());
+    return true;
+}
+
+bool CodeplugDocument::Redo() {
+    if (!m_history.CanRedo())
+        return false;
+    restore(m_history.Redo());
+    return true;
+}
+
+void CodeplugDocument::ResetHistory(bool saved) {
+    m_history.Reset(State(), saved);
+}
+
+bool CodeplugDocument::SaveDataFile() {
+    const QDateTime saveTime = DataFile::SaveTime();
+    DataFile::Encoded encoded;
+    try {
+        encoded = DataFile::Encode(Capture(), m_ctx.bands(), saveTime);
+    } catch (const CodecError& e) {
+        report(Say(Sentences::CannotSave, {MessageText::Path(m_fileName), e.message()}));
+        return false;
+    }
+    m_ctx.all().UsedBits = encoded.usedBits;
+    m_ctx.all().ScanBits = encoded.scanBits;
+    if (const Result<void> written = SafeFile::Write(m_fileName, encoded.bytes); !written) {
+        report(written.error());
+        return false;
+    }
+    m_ctx.all().Changed = false;
+    // What was saved is a state of the history, so that undoing back to it clears Changed.
+    m_history.Record(QString(), State());
+    m_history.MarkSaved();
+    return true;
+}
+
+bool CodeplugDocument::OpenDataFile(const QString& path) {
+    const Result<DataFile::Contents> read = DataFile::Read(path, m_ctx.models(), m_ctx.bands());
+    if (!read) {
+        if (read.code() == DataFile::UnknownModel) {
+            m_fileName.clear();
+            report(m_ctx.texts().ModError);
+        } else if (read.code() == DataFile::NotDataFile) {
+            report(m_ctx.texts().NotDataFile.arg(MessageText::Path(path)));
+        } else {
+            report(read.error());
+        }
+        return false;
+    }
+    m_fileName = path;
+    Apply(read->codeplug);
+    keepSource(read->records);
+    m_ctx.all().Changed = false;
+    ResetHistory();
+    return true;
+}
+
+void CodeplugDocument::keepSource(const std::vector<std::pair<MapEntry, Record>>& records) {
+    m_source.reset();
+    Source source;
+    source.model = m_ctx.all().CurrentModel;
+    try {
+        for (const auto& [entry, record] :
+             RecordEncoder(Capture(), m_ctx.bands(), RecordEncoder::Target::Radio).WriteRecords())
+            source.encoded[entry.radioAddress] = record;
+    } catch (const CodecError&) {
+        return; // a codeplug that cannot be written keeps nothing to write as it came
+    }
+    // Record 0 goes to the radio blank whatever the source held.
+    for (const auto& [entry, record] : records)
+        if (entry.radioAddress > 0 && entry.kind != RecordKind::Header)
+            source.raw[entry.radioAddress] = record;
+    m_source = std::move(source);
+}
+
+bool CodeplugDocument::NewCodeplug() {
+    if (!OfferSave())
+        return false;
+    emptyCodeplug();
+    ResetHistory();
+    return true;
+}
+
+void CodeplugDocument::emptyCodeplug() {
+    m_source.reset();
+    m_ctx.ResetCodeplug();
+    m_store.ResetRows(m_ctx.all().ChannelCount);
+    m_fileName.clear();
+    refresh();
+    m_ctx.all().Changed = false;
+}
+
+CodeplugDocument::SaveOutcome CodeplugDocument::Save() {
+    if (m_fileName.isEmpty()) {
+        const auto path = m_dialogs ? m_dialogs->AskSavePath() : std::nullopt;
+        if (path)
+            m_fileName = *path;
+    }
+    SaveOutcome outcome = SaveOutcome::Cancelled;
+    if (!m_fileName.isEmpty())
+        outcome = SaveDataFile() ? SaveOutcome::Saved : SaveOutcome::Failed;
+    refresh();
+    return outcome;
+}
+
+CodeplugDocument::SaveOutcome CodeplugDocument::SaveAs() {
+    m_fileName.clear();
+    return Save();
+}
+
+bool CodeplugDocument::Open() {
+    if (!OfferSave())
+        return false;
+    const auto path = m_dialogs ? m_dialogs->AskOpenPath() : std::nullopt;
+    if (!path)
+        return false;
+    const bool opened = OpenDataFile(*path);
+    refresh();
+    return opened;
+}
+
+bool CodeplugDocument::OpenFile(const QString& path) {
+    if (!OfferSave())
+        return false;
+    const bool opened = OpenDataFile(path);
+    refresh();
+    return opened;
+}
+
+bool CodeplugDocument::ApplyModelChoice(const TMacType& model, const QString& bandText) {
+    TALL& all = m_ctx.all();
+    if (all.Changed && m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_ctx.texts().ClearData,
+                                             Prompt::kYesNo) != Prompt::kYes)
+        return false;
+    // The old codeplug is offered for saving while it is still whole, before the
+    // model switches; the New below then has nothing left to ask.
+    if (!OfferSave())
+        return false;
+    all.Changed = false;
+    // One step of the history, which takes back the model, the band and the channels.
+    startCodeplug(model, bandText);
+    return true;
+}
+
+void CodeplugDocument::startCodeplug(const TMacType& model, const QString& bandText) {
+    SelectModel(m_ctx.all(), model);
+    SelectBand(m_ctx.all(), bandText);
+    m_ctx.ResetCodeplug();
+    emptyCodeplug();
+}
+
+bool CodeplugDocument::NewFromPlan(const ChannelPlan& plan) {
+    const TMacType* model = m_ctx.models().FindByCode(plan.modelCode);
+    if (!model || !model->Bands.contains(plan.band)) {
+        report(Say(Sentences::PlanUnknownBand, {plan.name, MessageText::Quoted(plan.modelCode),
+                                                MessageText::Quoted(plan.band)}));
+        return false;
+    }
+    const Result<QByteArray> in = SafeFile::Read(plan.file, SafeFile::kTextLimit);
+    if (!in) {
+        report(in.error());
+        return false;
+    }
+    const Result<CodeplugCsv::Parsed> read = CodeplugCsv::Read(*in, *model, 1);
+    if (!read || !read->invalid.isEmpty() || read->ChannelsGiven() == 0) {
+        report(Say(Sentences::PlanFaulty,
+                   {plan.name, !read                     ? read.error()
+                               : read->invalid.isEmpty() ? Say(Sentences::PlanNoChannel)
+                                                         : read->invalid.front().text()}));
+        return false;
+    }
+    if (!OfferSave())
+        return false;
+    startCodeplug(*model, plan.band);
+    fillRows(read->channels);
+    m_ctx.all().Changed = true; // a codeplug made here, not yet saved
+    ResetHistory(false);
+    refresh();
+    return true;
+}
+
+bool CodeplugDocument::ConfirmExit() {
+    if (m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_ctx.texts().ExitProgram,
+                              Prompt::kYesNo) == Prompt::kNo)
+        return false;
+    return OfferSave();
+}
+
+bool CodeplugDocument::ImportCsv() {
+    if (!OfferSave())
+        return false;
+    const auto path = m_dialogs ? m_dialogs->AskOpenPath(FileKind::Csv) : std::nullopt;
+    const bool imported = path && ImportCsvFile(*path).imported;
+    refresh();
+    return imported;
+}
+
+CodeplugDocument::CsvImport CodeplugDocument::ImportCsvFile(const QString& path,
+                                                            InvalidLines invalidLines,
+                                                            std::optional<int> placeFrom) {
+    const Result<QByteArray> in = SafeFile::Read(path, SafeFile::kTextLimit);
+    if (!in) {
+        report(in.error());
+        return {};
+    }
+    return ImportCsvList(*in, path, invalidLines, placeFrom);
+}
+
+CodeplugDocument::CsvImport CodeplugDocument::ImportCsvList(const QByteArray& csv,
+                                                            const QString& path,
+                                                            InvalidLines invalidLines,
+                                                            std::optional<int> placeFrom) {
+    CsvImport result;
+    const QString file = MessageText::Path(path);
+    const auto parsed = ReadChannelList(csv, {Say(Sentences::ActImport, {file}), file},
+                                        invalidLines, placeFrom, result);
+    if (!parsed)
+        return result;
+    ReplaceChannels(parsed->channels);
+    result.imported = true;
+    return result;
+}
+
+std::optional<CodeplugCsv::Parsed> CodeplugDocument::ReadChannelList(const QByteArray& csv,
+                                                                     const ListSource& from,
+                                                                     InvalidLines invalidLines,
+                                                                     std::optional<int> placeFrom,
+                                                                     CsvImport& result, int shift) {
+    const QString& what = from.action;
+    const QString& source = from.source;
+    const TMacType& model = *m_ctx.all().CurrentModel;
+    Result<CodeplugCsv::Parsed> read = CodeplugCsv::Read(csv, model, placeFrom, shift);
+    // A list whose numbers this radio does not have (PMR446's 71 to 78) may go in its order.
+    if (read && !placeFrom && shift == 0 && invalidLines == InvalidLines::Ask &&
+        read->misplaced > 0) {
+        QString question = m_ctx.texts().CsvPlace;
+        question.replace(QLatin1String("\\n"), QLatin1String("\n"));
+        if (m_prompter.ShowPrompt(m_ctx.texts().Confirmation,
+                                  question.arg(read->misplaced).arg(model.ChannelCount),
+                                  Prompt::kYesNo) == Prompt::kYes)
+            read = CodeplugCsv::Read(csv, model, 1);
+    }
+    if (!read) {
+        report(Say(Sentences::CannotDo, {what, read.error()}));
+        return std::nullopt;
+    }
+    const CodeplugCsv::Parsed& parsed = *read;
+    QStringList lines;
+    QStringList beyond;
+    for (const CodeplugCsv::Problem& p : parsed.invalid)
+        (p.beyond ? beyond : lines) << p.text();
+    result.invalid = static_cast<int>(lines.size());
+    result.misplaced = parsed.misplaced;
+    const bool none = parsed.ChannelsGiven() == 0;
+    // However many lines a list has, the first ones are shown and the others counted.
+    const auto listed = [this](const QStringList& all) {
+        return MessageText::Listed(all, m_ctx.texts().MoreLines);
+    };
+    if (invalidLines == InvalidLines::Ask && !parsed.invalid.isEmpty()) {
+        lines << beyond;
+        const QString details = lines.join('\n');
+        const QString shown = listed(lines).join('\n');
+        if (none) {
+            m_prompter.ShowWithDetails(
+                m_ctx.texts().Confirmation,
+                Say(Sentences::CannotDo, {what, Say(Sentences::NoLineGivesChannel)}) + u'\n' +
+                    shown,
+                details, Prompt::kInfo);
+            return std::nullopt;
+        }
+        QString question = m_ctx.texts().CsvSkip;
+        question.replace(QLatin1String("\\n"), QLatin1String("\n"));
+        if (m_prompter.ShowWithDetails(m_ctx.texts().Confirmation, question.arg(shown), details,
+                                       Prompt::kYesNo) != Prompt::kYes)
+            return std::nullopt;
+    } else if (!parsed.invalid.isEmpty()) {
+        // Lines placed beyond the last channel are left out, and said so; the rest is imported.
+        const QStringList shownBeyond = listed(beyond);
+        for (qsizetype i = 0; i < shownBeyond.size(); ++i)
+            report(i < MessageText::kListLimit
+                       ? Say(Sentences::LineSkipped, {source, shownBeyond[i]})
+                       : Say(Sentences::LineListed, {source, shownBeyond[i]}));
+        if (!beyond.isEmpty())
+            report(
+                beyond.size() == 1
+                    ? Say(Sentences::BeyondLeftOut1, {source, QString::number(model.ChannelCount)})
+                    : Say(Sentences::BeyondLeftOut, {source, QString::number(beyond.size()),
+                                                     QString::number(model.ChannelCount)}));
+        const bool skip = invalidLines == InvalidLines::Skip && !none;
+        const QStringList shownLines = listed(lines);
+        for (qsizetype i = 0; i < shownLines.size(); ++i)
+            report(i < MessageText::kListLimit
+                       ? Say(skip ? Sentences::LineSkipped : Sentences::LineRefused,
+                             {source, shownLines[i]})
+                       : Say(Sentences::LineListed, {source, shownLines[i]}));
+        if (none) {
+            report(Say(Sentences::CannotDo, {what, Say(Sentences::NoLineGivesChannel)}));
+            return std::nullopt;
+        }
+        if (!skip && !lines.isEmpty()) {
+            report(lines.size() == 1
+                       ? Say(Sentences::LinesGiveNoChannel1, {what})
+                       : Say(Sentences::LinesGiveNoChannel, {what, QString::number(lines.size())}));
+            return std::nullopt;
+        }
+    }
+    result.warnings = parsed.warnings;
+    return parsed;
+}
+
+void CodeplugDocument::ExportCsv() {
+    const auto path =
+        m_dialogs ? m_dialogs->AskSavePath(FileKind::Csv, SuggestedName(QStringLiteral("csv")))
+                  : std::nullopt;
+    if (path)
+        ExportCsvFile(*path);
+}
+
+bool CodeplugDocument::ExportCsvFile(const QString& path) {
+    QByteArray csv;
+    try {
+        csv = CodeplugCsv::Write(Capture().channels);
+    } catch (const CodecError& e) {
+        report(Say(Sentences::CannotExport, {MessageText::Path(path), e.message()}));
+        return false;
+    }
+    if (const Result<void> written = SafeFile::Write(path, csv); !written) {
+        report(written.error());
+        return false;
+    }
+    return true;
+}
+
+void CodeplugDocument::ReplaceChannels(const std::vector<std::optional<ChannelValues>>& channels) {
+    fillRows(channels);
+    m_ctx.all().Changed = true;
+}
+
+std::vector<std::pair<MapEntry, Record>> CodeplugDocument::RadioRecords() {
+    const Codeplug cp = Capture();
+    RecordEncoder encoder(cp, m_ctx.bands(), RecordEncoder::Target::Radio);
+    auto records = encoder.WriteRecords();
+    m_ctx.all().UsedBits = encoder.UsedBits();
+    m_ctx.all().ScanBits = encoder.ScanBits();
+    if (m_source && m_source->model == cp.model)
+        for (auto& [entry, record] : records) {
+            const auto raw = m_source->raw.find(entry.radioAddress);
+            const auto encoded = m_source->encoded.find(entry.radioAddress);
+            if (raw != m_source->raw.end() && encoded != m_source->encoded.end() &&
+                encoded->second == record)
+                record = raw->second; // unchanged since it came: as it came
+        }
+    return records;
+}
+
+void CodeplugDocument::ApplyRead(const Codeplug& cp,
+                                 const std::vector<std::pair<MapEntry, Record>>& records) {
+    TALL& all = m_ctx.all();
+    SelectModel(all, *cp.model);
+    all.ModelCode = cp.modelCode;
+    SelectBand(all, cp.bandText);
+    m_ctx.fun() = cp.fun;
+    m_ctx.message() = cp.message;
+    ResetStaging();
+    for (size_t i = 0; i < m_staging.size() && i < cp.channels.size(); ++i)
+        m_staging[i] = cp.channels[i];
+    CopyReadChannels();
+    keepSource(records);
+}
+
+void CodeplugDocument::ResetStaging() {
+    m_staging.assign(static_cast<size_t>(m_ctx.all().ChannelCount), std::nullopt);
+}
+
+void CodeplugDocument::CopyReadChannels() {
+    ReplaceChannels(m_staging);
+    m_fileName.clear();
+    refresh();
+}
