@@ -3,6 +3,7 @@
 
 #include "ChannelStore.h"
 #include "base/Prompter.h"
+#include "image/CodecError.h"
 #include "model/Frequencies.h"
 #include "model/ToneCodes.h"
 
@@ -95,7 +96,9 @@ bool WriteChannelFields(ChannelContext ctx, ChannelStore& store, int row, const 
         ctx.all.Changed = true;
         return true;
     }
-    const std::optional<ChannelValues> before = store.ReadRow(row);
+    // A row whose cells hold no channel the codec takes gives nothing to keep.
+    const auto read = Encoded([&] { return store.ReadRow(row); });
+    const std::optional<ChannelValues> before = read ? *read : std::nullopt;
     ChannelValues c = settings;
     if (const auto rx = ParseFrequency(rxText))
         c.rx = *rx;

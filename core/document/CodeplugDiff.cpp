@@ -110,20 +110,27 @@ CodeplugDiff::Compare(const Codeplug& before, const Codeplug& after, const Field
     return found;
 }
 
-Codeplug CodeplugDiff::AsReadBack(const Codeplug& written, const TFrqList& bands,
-                                  const TMacList& models) {
-    RecordDecoder decoder(*written.model, bands, models);
-    for (const auto& [entry, record] :
-         RecordEncoder(written, bands, RecordEncoder::Target::Radio).WriteRecords())
-        decoder.Decode(entry, record);
-    Codeplug read = decoder.Result();
-    read.fun.Normalise();
-    return read;
+Result<Codeplug> CodeplugDiff::AsReadBack(const Codeplug& written, const TFrqList& bands,
+                                          const TMacList& models) {
+    return Encoded([&] {
+        RecordDecoder decoder(*written.model, bands, models);
+        for (const auto& [entry, record] :
+             RecordEncoder(written, bands, RecordEncoder::Target::Radio).WriteRecords())
+            decoder.Decode(entry, record);
+        Codeplug read = decoder.Result();
+        read.fun.Normalise();
+        return read;
+    });
 }
 
-Codeplug CodeplugDiff::AsSaved(const Codeplug& codeplug, const TFrqList& bands,
-                               const TMacList& models) {
-    const DataFile::Encoded saved = DataFile::Encode(codeplug, bands, QDateTime::currentDateTime());
-    // A file of this program's own making always opens again.
-    return DataFile::Decode(saved.bytes, QString(), models, bands)->codeplug;
+Result<Codeplug> CodeplugDiff::AsSaved(const Codeplug& codeplug, const TFrqList& bands,
+                                       const TMacList& models) {
+    const auto saved = Encoded(
+        [&] { return DataFile::Encode(codeplug, bands, QDateTime::currentDateTime()).bytes; });
+    if (!saved)
+        return Result<Codeplug>::Failure(saved.error());
+    const auto opened = DataFile::Decode(*saved, QString(), models, bands);
+    if (!opened)
+        return Result<Codeplug>::Failure(opened.error());
+    return opened->codeplug;
 }

@@ -40,15 +40,15 @@ class CodeplugDiff {
     /**
      * What a faithful radio gives back when read after written was written to
      * it: the records a write sends, decoded as a read decodes them, with the
-     * read's range check of the settings. Throws CodecError as a write would.
+     * read's range check of the settings. Fails where a write would refuse it.
      */
-    static Codeplug AsReadBack(const Codeplug& written, const TFrqList& bands,
+    static Result<Codeplug> AsReadBack(const Codeplug& written, const TFrqList& bands,
                                const TMacList& models);
 
     /**
      * What a data file saved from codeplug holds when it is opened again.
-     * Throws CodecError as a save would.
+     * Fails where a save would refuse it.
      */
-    static Codeplug AsSaved(const Codeplug& codeplug, const TFrqList& bands,
+    static Result<Codeplug> AsSaved(const Codeplug& codeplug, const TFrqList& bands,
                             const TMacList& models);
 };

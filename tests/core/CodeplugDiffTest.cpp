@@ -148,16 +148,26 @@ TEST_F(CodeplugDiffTest, AFaithfulReadBackDiffersOnlyByTheReadsRangeCheck) {
     Codeplug written = base();
     written.fun.SideKey = 7;      // the read puts a side key beyond 5 back to Off
     written.fun.SquelchLevel = 9; // in range: kept
-    const Codeplug readBack = CodeplugDiff::AsReadBack(written, ctx.bands(), ctx.models());
+    const Codeplug readBack = *CodeplugDiff::AsReadBack(written, ctx.bands(), ctx.models());
     EXPECT_EQ(diff(written, readBack), QStringList{"Side Key: 7 -> Off"});
     EXPECT_TRUE(
-        diff(readBack, CodeplugDiff::AsReadBack(readBack, ctx.bands(), ctx.models())).isEmpty());
+        diff(readBack, *CodeplugDiff::AsReadBack(readBack, ctx.bands(), ctx.models())).isEmpty());
+}
+
+TEST_F(CodeplugDiffTest, ACodeplugTheCodecRefusesIsAnErrorToShow) {
+    Codeplug c = base();
+    c.channels[0]->rx = 1.0e7; // more digits than a record holds
+    for (const Result<Codeplug>& made : {CodeplugDiff::AsSaved(c, ctx.bands(), ctx.models()),
+                                         CodeplugDiff::AsReadBack(c, ctx.bands(), ctx.models())}) {
+        ASSERT_FALSE(made);
+        EXPECT_TRUE(made.error().contains("10000000.00000")) << made.error().toStdString();
+    }
 }
 
 TEST_F(CodeplugDiffTest, ACodeplugSavedAndOpenedAgainComparesEqual) {
     Codeplug c = base();
     c.fun.SideKey = 7; // a file keeps what a radio would not
-    const Codeplug saved = CodeplugDiff::AsSaved(c, ctx.bands(), ctx.models());
+    const Codeplug saved = *CodeplugDiff::AsSaved(c, ctx.bands(), ctx.models());
     EXPECT_TRUE(diff(c, saved).isEmpty()) << diff(c, saved).join('\n').toStdString();
     c.channels[2]->tx = 433.525;
     EXPECT_EQ(diff(c, saved), QStringList{"channel 3 TX Frequency: 433.52500 -> 433.50000"});

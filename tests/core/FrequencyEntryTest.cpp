@@ -132,6 +132,15 @@ TEST_F(ChannelFieldsTest, AFieldThatIsNoNumberNeverReachesTheTable) {
     EXPECT_FALSE(ctx.all().Changed);
 }
 
+TEST_F(ChannelFieldsTest, ARowWhoseCellsHoldNoNumberIsWrittenOrRefusedWithoutAnError) {
+    store.SetCellText(2, Col::ColRx, "abc"); // no channel the codec takes
+    EXPECT_FALSE(WriteChannelFields(ctx.channels(), store, 2, "1.2.3", "", settings));
+    EXPECT_EQ(store.CellText(2, Col::ColRx), "abc");
+    EXPECT_TRUE(WriteChannelFields(ctx.channels(), store, 2, "457", "nan", settings));
+    EXPECT_EQ(store.CellText(2, Col::ColRx), "457.00000");
+    EXPECT_EQ(store.CellText(2, Col::ColTx), ""); // nothing earlier to keep
+}
+
 TEST_F(ChannelFieldsTest, WritesTheChannelOrEmptiesIt) {
     EXPECT_TRUE(WriteChannelFields(ctx.channels(), store, 4, "462.50000", "", settings));
     const auto row = store.ReadRow(4);

@@ -87,15 +87,17 @@ QString TfCompare::ResultText() const {
     return m_result->text();
 }
 
-bool TfCompare::windowAs(const std::function<Codeplug(const Codeplug&)>& normalise, Codeplug& out) {
-    try {
-        out = normalise(m_window());
-        return true;
-    } catch (const CodecError& e) {
-        m_prompter.ShowPrompt(m_ctx.texts().Confirmation, text("lCannot").arg(e.message()),
+std::optional<Codeplug>
+TfCompare::windowAs(const std::function<Result<Codeplug>(const Codeplug&)>& normalise) {
+    Result<Codeplug> window = Encoded([this] { return m_window(); });
+    if (window)
+        window = normalise(*window);
+    if (!window) {
+        m_prompter.ShowPrompt(m_ctx.texts().Confirmation, text("lCannot").arg(window.error()),
                               Prompt::kInfo);
-        return false;
+        return std::nullopt;
     }
+    return *window;
 }
 
 void TfCompare::chooseFile() {
@@ -110,29 +112,24 @@ void TfCompare::CompareWithFile(const QString& path) {
         return;
     }
     // The window as a file saved from it holds it.
-    Codeplug window;
-    if (windowAs(
-            [this](const Codeplug& c) {
-                return CodeplugDiff::AsSaved(c, m_ctx.bands(), m_ctx.models());
-            },
-            window))
-        showDifferences(QDir::toNativeSeparators(QFileInfo(path).fileName()), window,
+    if (const auto window = windowAs([this](const Codeplug& c) {
+            return CodeplugDiff::AsSaved(c, m_ctx.bands(), m_ctx.models());
+        }))
+        showDifferences(QDir::toNativeSeparators(QFileInfo(path).fileName()), *window,
                         file->codeplug);
 }
 
 void TfCompare::compareWithRadio() {
     // The window as a faithful radio gives it back, made before the radio is woken.
-    Codeplug window;
-    if (!windowAs(
-            [this](const Codeplug& c) {
-                return CodeplugDiff::AsReadBack(c, m_ctx.bands(), m_ctx.models());
-            },
-            window))
+    const auto window = windowAs([this](const Codeplug& c) {
+        return CodeplugDiff::AsReadBack(c, m_ctx.bands(), m_ctx.models());
+    });
+    if (!window)
         return;
     TfReadRadio read(m_ctx, m_prompter, m_dialogs, this);
     read.exec();
     if (read.ReadResult())
-        showDifferences(text("lTheRadio"), window, *read.ReadResult());
+        showDifferences(text("lTheRadio"), *window, *read.ReadResult());
 }
 
 void TfCompare::showDifferences(const QString& other, const Codeplug& window,

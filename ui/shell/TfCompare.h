@@ -2,11 +2,13 @@
 #pragma once
 
 #include "document/FieldNames.h"
+#include "image/CodecError.h"
 #include "image/Codeplug.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class AppContext;
@@ -43,9 +45,12 @@ class TfCompare : public QDialog {
   private:
     void chooseFile();
     void compareWithRadio();
-    /** The window's codeplug made into what other holds when it is the same; false after a prompt.
+    /**
+     * The window's codeplug made into what the other side holds when it is the
+     * same; none, after a prompt saying why, when the codec refuses it.
      */
-    bool windowAs(const std::function<Codeplug(const Codeplug&)>& normalise, Codeplug& out);
+    std::optional<Codeplug>
+    windowAs(const std::function<Result<Codeplug>(const Codeplug&)>& normalise);
     void showDifferences(const QString& other, const Codeplug& window, const Codeplug& theirs);
     QString text(const char* label) const;
 
