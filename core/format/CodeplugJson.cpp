@@ -385,7 +385,7 @@ Result<CodeplugJson::Parsed> CodeplugJson::Read(const QByteArray& json, const TM
                     break;
                 }
                 for (QChar ch : line)
-                    if (ch.unicode() >= 0xFF) {
+                    if (!TEnMsg::Holds(ch)) {
                         check.fail(Say(Sentences::JsonMessageCharacter,
                                        {key, MessageText::Quoted(QString(ch))}));
                         break;

@@ -4,6 +4,7 @@
 #include "base/MessageText.h"
 #include "base/Sentences.h"
 
+#include "model/TEnMsg.h"
 #include "model/TFun.h"
 
 #include <cmath>
@@ -61,8 +62,14 @@ bool isHexDigit(QChar c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
 
-std::uint8_t latin1Byte(QChar c, const QString& text, Sentences::Key what) {
-    if (c.unicode() > 0xFF)
+bool isLatin1(QChar c) {
+    return c.unicode() <= 0xFF;
+}
+
+// The character as the byte a record keeps, when holds says a record can keep it.
+std::uint8_t storedByte(QChar c, const QString& text, Sentences::Key what,
+                        bool (*holds)(QChar) = &isLatin1) {
+    if (!holds(c))
         throw CodecError(Say(Sentences::CodecCharacter, {Say(what), MessageText::Quoted(text),
                                                          MessageText::Quoted(QString(c))}));
     return static_cast<std::uint8_t>(c.unicode());
@@ -79,7 +86,7 @@ void TBWriteRead::EncodeHeader(Record& r, const QString& tag, const QString& ban
     FillBlank(r);
     const QString padded = (tag + QString(8, ' ')).left(5);
     for (int i = 0; i < 5; ++i)
-        r[static_cast<size_t>(i)] = latin1Byte(padded[i], tag, Sentences::WordModelTag);
+        r[static_cast<size_t>(i)] = storedByte(padded[i], tag, Sentences::WordModelTag);
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
         const uint pair = bandEdges.mid(2 * i, 2).toUInt(&ok, 16);
@@ -244,7 +251,8 @@ void TBWriteRead::EncodeMessage(Record& r, const QString& text) {
     FillBlank(r);
     const int n = std::min<int>(static_cast<int>(text.size()), kRecordSize);
     for (int i = 0; i < n; ++i)
-        r[static_cast<size_t>(i)] = latin1Byte(text[i], text, Sentences::WordMessage);
+        r[static_cast<size_t>(i)] =
+            storedByte(text[i], text, Sentences::WordMessage, &TEnMsg::Holds);
 }
 
 QString TBWriteRead::DecodeMessage(const Record& r) {
@@ -262,7 +270,7 @@ void TBWriteRead::EncodeBand(Record& r, std::uint8_t bandCode, const QString& mo
     r[2] = bandCode;
     const QString code = (modelCode + QStringLiteral("    ")).left(4);
     for (int i = 0; i < 4; ++i)
-        r[static_cast<size_t>(6 - i)] = latin1Byte(code[i], modelCode, Sentences::WordModelCode);
+        r[static_cast<size_t>(6 - i)] = storedByte(code[i], modelCode, Sentences::WordModelCode);
     r[7] = 'P';
 }
 

@@ -176,6 +176,10 @@ TEST(MessageRecord, SplitsLinesAndSkipsFfBytes) {
         Codec::DecodeMessage(RecordFromHex("41 FF 42 43 FF FF FF FF FF FF FF FF FF FF FF FF")),
         "ABC");
     EXPECT_THROW(Codec::EncodeMessage(r, QStringLiteral("提示")), CodecError);
+    // A byte the record holds comes back; 0xFF, the fill, would be lost, so it is refused.
+    Codec::EncodeMessage(r, QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(Codec::DecodeMessage(r), QStringLiteral("caf\u00e9"));
+    EXPECT_THROW(Codec::EncodeMessage(r, QStringLiteral("A\u00ffB")), CodecError);
 }
 
 TEST(BitmapRecord, PacksFirstCharacterIntoBitZero) {

@@ -379,6 +379,13 @@ class EditDialogsTest : public QObject {
         QCOMPARE(line1->text(), QString("HELLO12 x"));
         QTest::keyClicks(dialog.Line(2), QString(40, 'A'));
         QCOMPARE(dialog.Line(2)->text(), QString(32, 'A'));
+        // A paste obeys the same rule: a text with another character is refused whole.
+        line1->insert(QStringLiteral("-caf\u00e9"));
+        QCOMPARE(line1->text(), QString("HELLO12 x"));
+        line1->insert(QStringLiteral(" 7"));
+        QCOMPARE(line1->text(), QString("HELLO12 x 7"));
+        line1->backspace();
+        line1->backspace();
         dialog.findChild<QPushButton*>("btnOk")->click();
         QCOMPARE(c.ctx.message().Line1, QString("HELLO12 x"));
         QCOMPARE(c.ctx.message().Line2, QString(32, 'A'));

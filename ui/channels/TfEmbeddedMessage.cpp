@@ -10,16 +10,26 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 std::optional<QChar> messageKey(QChar c) {
-    const bool plain =
-        c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    return plain ? std::optional<QChar>(c) : std::nullopt;
+    return TEnMsg::Typable(c) ? std::optional<QChar>(c) : std::nullopt;
 }
+
+/** Pasted text obeys the same rule as typed keys. */
+class MessageValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        const bool typable = std::all_of(input.begin(), input.end(), &TEnMsg::Typable);
+        return typable && input.size() <= TEnMsg::kLineLength ? Acceptable : Invalid;
+    }
+};
 
 } // namespace
 
@@ -31,9 +41,7 @@ TfEmbeddedMessage::TfEmbeddedMessage(AppContext& ctx, QWidget* parent)
         *edit = new QLineEdit(this);
         (*edit)->setMaxLength(TEnMsg::kLineLength);
         (*edit)->installEventFilter(new KeyFilter(&messageKey, *edit));
-        // Pasted text obeys the same rule as typed keys.
-        (*edit)->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[A-Za-z0-9 ]{0,32}")), *edit));
+        (*edit)->setValidator(new MessageValidator(*edit));
         (*edit)->setMinimumWidth(300);
         layout->addWidget(*edit);
     }
