@@ -34,4 +34,6 @@ class CodeplugJson {
 
     /** The built-in English items of the switch lists, by switch name. */
     static QStringList SwitchItems(const QString& name);
+    /** The keys of a channel's switches, in the order a channel lists them. */
+    static const QStringList& Switches();
 };
