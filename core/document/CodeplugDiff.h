@@ -43,12 +43,12 @@ class CodeplugDiff {
      * read's range check of the settings. Fails where a write would refuse it.
      */
     static Result<Codeplug> AsReadBack(const Codeplug& written, const TFrqList& bands,
-                               const TMacList& models);
+                                       const TMacList& models);
 
     /**
      * What a data file saved from codeplug holds when it is opened again.
      * Fails where a save would refuse it.
      */
     static Result<Codeplug> AsSaved(const Codeplug& codeplug, const TFrqList& bands,
-                            const TMacList& models);
+                                    const TMacList& models);
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ChannelListImport.h"
 #include "ChannelPlans.h"
 #include "CodeplugHistory.h"
 #include "format/CodeplugCsv.h"
@@ -133,21 +134,9 @@ class CodeplugDocument {
      */
     bool ImportCsv();
     /** What an import does with the lines of a channel list that give no channel. */
-    enum class InvalidLines {
-        Ask,    // lists them in one question (CsvSkip); the rest is imported on Yes
-        Skip,   // reports each as skipped and imports the rest
-        Refuse, // reports each and imports nothing
-    };
+    using InvalidLines = ChannelListImport::InvalidLines;
     /** What became of an import. */
-    struct CsvImport {
-        bool imported = false;
-        /** Lines that give no channel. */
-        int invalid = 0;
-        /** Lines whose Location does not fit the radio (placing the list in order would). */
-        int misplaced = 0;
-        /** Frequencies moved down onto the raster, one sentence each. */
-        QStringList warnings;
-    };
+    using CsvImport = ChannelListImport::Outcome;
     /**
      * Reads a CSV channel list and, by the rules every import follows, makes
      * its channels the channel table's: a file that is no channel list, or one
@@ -160,25 +149,6 @@ class CodeplugDocument {
     CsvImport ImportCsvList(const QByteArray& csv, const QString& path,
                             InvalidLines invalidLines = InvalidLines::Ask,
                             std::optional<int> placeFrom = std::nullopt);
-    /** Where a channel list comes from, for the messages: "Cannot paste the clipboard: ...". */
-    struct ListSource {
-        QString action; // what is done, in words: "import list.csv", "paste the clipboard"
-        QString source; // the file, "the clipboard"
-    };
-    /**
-     * The rules every import follows, for a channel list from a file or the
-     * clipboard. Its lines go to the channels their Location names, or with
-     * placeFrom to the channels from placeFrom on in the list's order; when
-     * asking, a list whose numbers do not fit the radio is offered that order
-     * (CsvPlace). With shift, each line goes to its Location plus shift (a
-     * paste keeps each channel's place among the others). Lines placed beyond
-     * the last channel are left out and said so. Returns the list when the
-     * caller may go on with it; result gets the number of invalid lines and
-     * the warnings.
-     */
-    std::optional<CodeplugCsv::Parsed>
-    ReadChannelList(const QByteArray& csv, const ListSource& from, InvalidLines invalidLines,
-                    std::optional<int> placeFrom, CsvImport& result, int shift = 0);
     /** Export CSV: the channels in use, to a CSV file that the save dialog names. */
     void ExportCsv();
     /** Writes the channels in use as CSV; reports a failure and returns false. */
@@ -198,17 +168,12 @@ class CodeplugDocument {
 
     /**
      * A completed read: the radio's model, band, settings and message become
-     * current and its channels fill the channel table (CopyReadChannels); the
-     * records as the radio gave them, when given, are what RadioRecords keeps.
+     * current and its channels fill the channel table; the file name is
+     * cleared. The records as the radio gave them, when given, are what
+     * RadioRecords keeps.
      */
     void ApplyRead(const Codeplug& codeplug,
                    const std::vector<std::pair<MapEntry, Record>>& records = {});
-
-    /** The staging rows a read from the radio fills: one empty row per channel slot. */
-    void ResetStaging();
-    std::vector<std::optional<ChannelValues>>& Staging() { return m_staging; }
-    /** After a completed read: the staged channels become the channel table's rows. */
-    void CopyReadChannels();
 
   private:
     void report(const QString& message);
@@ -241,6 +206,5 @@ class CodeplugDocument {
     FileDialogs* m_dialogs;
     QString m_fileName;
     std::function<void()> m_refresh;
-    std::vector<std::optional<ChannelValues>> m_staging;
     CodeplugHistory m_history;
 };

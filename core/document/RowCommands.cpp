@@ -2,12 +2,14 @@
 #include "RowCommands.h"
 
 #include "AppContext.h"
+#include "ChannelListImport.h"
 #include "CodeplugDocument.h"
 #include "base/Prompter.h"
 #include "base/Sentences.h"
 #include "channels/BatchFill.h"
 #include "channels/ChannelStore.h"
 #include "format/CodeplugCsv.h"
+#include "model/TMacType.h"
 
 #include <algorithm>
 #include <numeric>
@@ -78,16 +80,17 @@ std::vector<int> RowCommands::Paste(const QString& text, int firstRow,
     const QByteArray csv = text.toUtf8();
     if (!reference)
         reference = CodeplugCsv::FirstLocation(csv);
-    CodeplugDocument::CsvImport result;
+    ChannelListImport::Outcome result;
+    ChannelListImport list(m_ctx.texts(), m_prompter);
+    const ChannelListImport::Source clipboard{Say(Sentences::ActPaste),
+                                              Say(Sentences::SourceClipboard)};
+    const TMacType& model = *m_ctx.all().CurrentModel;
     // Each channel keeps its place among the others; a list without Location goes in order.
-    const auto parsed =
-        reference
-            ? m_doc.ReadChannelList(
-                  csv, {Say(Sentences::ActPaste), Say(Sentences::SourceClipboard)},
-                  CodeplugDocument::InvalidLines::Ask, std::nullopt, result, firstRow - *reference)
-            : m_doc.ReadChannelList(csv,
-                                    {Say(Sentences::ActPaste), Say(Sentences::SourceClipboard)},
-                                    CodeplugDocument::InvalidLines::Ask, firstRow, result);
+    const auto parsed = reference
+                            ? list.Read(csv, model, clipboard, ChannelListImport::InvalidLines::Ask,
+                                        std::nullopt, result, firstRow - *reference)
+                            : list.Read(csv, model, clipboard, ChannelListImport::InvalidLines::Ask,
+                                        firstRow, result);
     if (!parsed)
         return {};
     std::vector<int> written;

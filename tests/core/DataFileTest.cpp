@@ -313,15 +313,15 @@ TEST_F(CommandTest, OpenDiscardsChangesAfterNo) {
     EXPECT_EQ(prompter.Log().size(), 2);
 }
 
-TEST_F(CommandTest, CopyReadChannelsFillsTheTableAndMarksItChanged) {
+TEST_F(CommandTest, AReadFillsTheTableAndMarksItChanged) {
     doc.SetFileName(path("x.dat"));
-    doc.ResetStaging();
-    ASSERT_EQ(doc.Staging().size(), 16u);
+    Codeplug read = doc.Capture();
+    read.channels.assign(16, std::nullopt);
     ChannelValues c;
     c.rx = 462.5625;
     c.encodeTone = "D023N";
-    doc.Staging()[4] = c;
-    doc.CopyReadChannels();
+    read.channels[4] = c;
+    doc.ApplyRead(read);
     EXPECT_EQ(store.CellText(5, Col::ColRx), "462.56250");
     EXPECT_EQ(store.CellText(5, Col::ColTx), "");
     EXPECT_EQ(store.CellText(5, Col::ColDecode), "None");
