@@ -134,8 +134,6 @@ bool CodeplugDocument::SaveDataFile() {
         report(Say(Sentences::CannotSave, {MessageText::Path(m_fileName), e.message()}));
         return false;
     }
-    m_ctx.all().UsedBits = encoded.usedBits;
-    m_ctx.all().ScanBits = encoded.scanBits;
     if (const Result<void> written = SafeFile::Write(m_fileName, encoded.bytes); !written) {
         report(written.error());
         return false;
@@ -368,8 +366,6 @@ std::vector<std::pair<MapEntry, Record>> CodeplugDocument::RadioRecords() {
     const Codeplug cp = Capture();
     RecordEncoder encoder(cp, m_ctx.bands(), RecordEncoder::Target::Radio);
     auto records = encoder.WriteRecords();
-    m_ctx.all().UsedBits = encoder.UsedBits();
-    m_ctx.all().ScanBits = encoder.ScanBits();
     if (m_source && m_source->model == cp.model)
         for (auto& [entry, record] : records) {
             const auto raw = m_source->raw.find(entry.radioAddress);

@@ -158,7 +158,7 @@ class CodeplugDocument {
 
     /**
      * The records a write sends, in sending order, encoded from the channel
-     * table and the records; rebuilds UsedBits and ScanBits. Throws CodecError.
+     * table and the records. Throws CodecError.
      * A record the user has not changed since the codeplug was opened or read
      * goes as it came, byte for byte, values the windows cannot show included
      * (a blank band, a setting out of its list): a backup written back gives

@@ -42,11 +42,6 @@ class TALL {
     double BandHigh = 0.0;
     double BandLow = 0.0;
     QString ModelCode;
-    /** One "0"/"1" per channel row, "1" where the row holds a channel; rebuilt by save and write.
-     */
-    QString UsedBits;
-    /** One "0"/"1" per channel row, "1" for a channel in use whose Scan Add value is 1. */
-    QString ScanBits;
     int PicId = 0;
     /** The codeplug in memory differs from what was last saved, opened or cleared. */
     bool Changed = false;

@@ -74,7 +74,7 @@ TEST_F(DataFileTest, SavingRightAfterStartUpGivesTheDocumentedFile) {
     EXPECT_EQ(file.mid(56 * 16, 4 * 16), QByteArray(4 * 16, '\xFF'));
     EXPECT_EQ(file.mid(60 * 16, 16), hexBytes("03 05 01 06 FF FF FF FF FF FF FF FF FF FF FF FF"));
     EXPECT_EQ(file.mid(61 * 16, 16), hexBytes("00 00 F4 34 32 35 38 50 FF FF FF FF FF FF FF FF"));
-    EXPECT_EQ(ctx.all().UsedBits, QString(16, '0'));
+    EXPECT_EQ(DataFile::Encode(doc.Capture(), ctx.bands(), {}).usedBits, QString(16, '0'));
     EXPECT_FALSE(ctx.all().Changed);
 }
 
@@ -115,8 +115,9 @@ TEST_F(DataFileTest, SaveThenOpenRestoresTheWholeCodeplug) {
     const TEnMsg message = ctx.message();
     doc.SetFileName(path("full.dat"));
     ASSERT_TRUE(doc.SaveDataFile());
-    EXPECT_EQ(ctx.all().UsedBits, "0100000010000001");
-    EXPECT_EQ(ctx.all().ScanBits, "0100000000000000");
+    const DataFile::Encoded saved = DataFile::Encode(doc.Capture(), ctx.bands(), {});
+    EXPECT_EQ(saved.usedBits, "0100000010000001");
+    EXPECT_EQ(saved.scanBits, "0100000000000000");
 
     // Open into a fresh application.
     AppContext other(dir.path());
