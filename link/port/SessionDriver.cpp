@@ -3,6 +3,7 @@
 
 #include "base/Prompter.h"
 #include "base/TLanguage.h"
+#include "session/SessionTexts.h"
 #include "workflow/SessionLog.h"
 
 #include <QSerialPort>
@@ -163,7 +164,7 @@ void SessionDriver::onDrainLook() {
 }
 
 QString SessionDriver::TextOf(const TLanguage& texts, SessionMessage message) {
-    return RadioSession::TextOf(texts, message);
+    return SessionTexts::TextOf(texts, message);
 }
 
 int SessionDriver::ActiveTimers() const {

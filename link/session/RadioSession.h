@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "AnswerBuffer.h"
 #include "SessionAction.h"
+#include "SessionActions.h"
+#include "TransferOp.h"
 #include "image/Codeplug.h"
 #include "image/MemoryMap.h"
 #include "image/Record.h"
@@ -9,13 +12,11 @@
 #include <QByteArray>
 #include <QString>
 
-#include <array>
 #include <chrono>
 #include <optional>
 #include <vector>
 
 class TFrqList;
-class TLanguage;
 class TMacList;
 class TMacType;
 
@@ -39,17 +40,6 @@ class RadioSession {
     enum class Mode { Read, Write, Probe };
 
     using ms = std::chrono::milliseconds;
-    static constexpr std::uint8_t kStx = 0x02;
-    static constexpr std::uint8_t kAck = 0x06;
-    static constexpr std::uint8_t kReadCommand = 0x52;        // "R"
-    static constexpr std::uint8_t kWriteCommand = 0x57;       // "W"
-    static constexpr std::uint8_t kWriteOptionCommand = 0x59; // "Y"
-    static constexpr std::uint8_t kEndCommand = 0x45;         // "E"
-    static constexpr std::uint8_t kBlockLength = 0x08;
-    static constexpr char kWakeWord[] = "PROGRAM";
-    static constexpr int kReadAnswerLength = 12; // four bytes not examined, then the data
-    static constexpr int kBufferSize = 49;       // answer bytes kept per exchange
-
     static constexpr ms kReadStartPause{500};
     static constexpr ms kWriteStartPause{450};
     static constexpr ms kWriteSessionPause{50};
@@ -123,8 +113,6 @@ class RadioSession {
 
     /** The eight identity characters of the radio, once received. */
     const QString& Identity() const { return m_identity; }
-    /** The text a session's message shows, in the language of texts. */
-    static QString TextOf(const TLanguage& texts, SessionMessage message);
     /** The model code within an identity: its characters 2 to 5. */
     static QString ModelCodeOf(const QString& identity) { return identity.mid(1, 4); }
     /** A completed read: the radio's codeplug with its settings range-checked. */
@@ -149,28 +137,17 @@ class RadioSession {
     };
     enum class Question { None, Modforce, TryRetry, HeadRetry };
     using Step = void (RadioSession::*)();
-    struct Op {
-        enum class Kind { Ack, ReadHalf, WriteHalf, End } kind;
-        int address = 0;
-        std::uint8_t command = 0;
-        std::array<std::uint8_t, 8> data{};
-        std::optional<size_t> record{}; // index into m_records
-        int half = 0;
-        bool countsRecord = false; // the record is complete after this op
-    };
 
-    // Start and handshake.
+    // Start, wake-up and identity (RadioSessionStart.cpp).
     void startWriteSession();
     void beginHandshake();
     void sendLetter();
-    void askIdentity();
-    void receive(const QByteArray& bytes);
     void handshakeAnswered();
+    void askIdentity();
     void identityReceived();
     void sendEnd();
-    /** More bytes than an exchange asked for: handled as a line error. */
-    void surplus();
-    // The transfer.
+    ms headTimeout() const;
+    // The transfer and its two ends, which never meet (RadioSessionTransfer.cpp).
     void startTransfer();
     void runOp();
     void answered();
@@ -178,13 +155,9 @@ class RadioSession {
     void blockWritten();
     void nextOp();
     void advanceProgress();
-    // The two ends: they never meet.
     void succeed();
     void transferFailed(Trouble trouble);
-    /** Notes the first trouble of an attempt and where it struck. */
-    void trouble(Trouble what);
-    void beginAttempt();
-    // Time-outs, line errors and questions.
+    // Time-outs and line errors (RadioSessionFaults.cpp).
     void exchangeTimedOut();
     void handshakeTimedOut();
     void reportNoRadio();
@@ -192,25 +165,25 @@ class RadioSession {
     void restart();
     void readLineError();
     void writeLineError();
-    void askRetry(Question question);
+    // Receiving, pauses, questions, troubles and the end (RadioSession.cpp).
+    void receive(const QByteArray& bytes);
+    /** More bytes than an exchange asked for: handled as a line error. */
+    void surplus();
+    /** Notes the first trouble of an attempt and where it struck. */
+    void trouble(Trouble what);
+    void beginAttempt();
     void end(SessionOutcome outcome);
     void stopEverything();
-    // Actions.
-    void send(const QByteArray& bytes);
-    void startTimer(SessionTimer timer, ms duration);
-    void stopTimer(SessionTimer timer);
     /** What becomes of bytes that arrive during a pause. */
     enum class Arriving {
-        Dropped,  // nothing is awaited: a half-duplex radio has nothing to say now
-        Held,     // while the radio is woken: looked at afterwards
-        Surplus,  // right after a complete answer: more than was asked for, a line error
+        Dropped, // nothing is awaited: a half-duplex radio has nothing to say now
+        Held,    // while the radio is woken: looked at afterwards
+        Surplus, // right after a complete answer: more than was asked for, a line error
     };
     /** A fixed pause, then next. */
     void pause(ms duration, Step next, Arriving arriving = Arriving::Dropped);
-    void prompt(Prompt::Kind kind, SessionMessage message);
+    void askRetry(Question question);
     void progress();
-    void enableOk(bool enabled);
-    ms headTimeout() const;
 
     Mode m_mode;
     const TMacList& m_models;
@@ -218,7 +191,7 @@ class RadioSession {
     const TMacType* m_currentModel = nullptr;
     const TMacType* m_radioModel = nullptr;
     std::vector<std::pair<MapEntry, Record>> m_records;
-    std::vector<Op> m_ops;
+    std::vector<TransferOp> m_ops;
     size_t m_opIndex = 0;
 
     Wait m_wait = Wait::Nothing;
@@ -226,9 +199,7 @@ class RadioSession {
     Arriving m_arriving = Arriving::Dropped;
     Question m_question = Question::None;
     int m_letter = 0;
-    std::array<std::uint8_t, kBufferSize> m_buffer{};
-    int m_position = 0;
-    int m_expected = 0;
+    AnswerBuffer m_answer;
     QByteArray m_held;
     bool m_reported = false;
     bool m_retryOnce = true;
@@ -238,5 +209,5 @@ class RadioSession {
     Stage m_stage = Stage::Start;
     Report m_report;
     std::optional<Codeplug> m_result;
-    std::vector<SessionAction> m_actions;
+    SessionActions m_actions;
 };

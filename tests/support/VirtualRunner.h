@@ -5,6 +5,7 @@
 #include "VirtualLine.h"
 #include "base/TLanguage.h"
 #include "session/RadioSession.h"
+#include "session/SessionTexts.h"
 #include "workflow/SessionRunner.h"
 
 #include <QString>
@@ -183,7 +184,7 @@ class VirtualRunner : public SessionRunner {
         line.SetPortOpen(m_open);
         if (replug)
             line.PlugInAgainAfterHangup();
-        line.SetTexts([this](SessionMessage m) { return RadioSession::TextOf(m_messages, m); });
+        line.SetTexts([this](SessionMessage m) { return SessionTexts::TextOf(m_messages, m); });
         // The events from outside that fall inside the session happen there.
         for (auto it = m_at.begin(); it != m_at.end();) {
             line.CallAt(it->due, std::move(it->fn));

@@ -2,25 +2,21 @@
 #include "TfChInfo.h"
 
 #include "ChannelTableModel.h"
+#include "DropDownEditors.h"
 #include "FrequencyDelegate.h"
-#include "channels/ChannelEditing.h"
 #include "channels/ChannelStore.h"
 #include "document/AppContext.h"
 #include "translation/FormTranslator.h"
 #include "widgets/DialogParts.h"
 #include "widgets/FontFit.h"
 #include "widgets/Tags.h"
-#include "widgets/ToneComboBox.h"
 
 #include <algorithm>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDropEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTableView>
@@ -31,7 +27,6 @@ namespace {
 constexpr int kHeaderHeight = 35;
 constexpr int kRowHeight = 20;
 constexpr int kRowPixelsForHeight = 30;
-constexpr int kEditorOffset = 2;
 
 // The column list after the captions: each column's width, then its alignment.
 const char* const kColumnLayout[] = {
@@ -97,11 +92,11 @@ TfChInfo::TfChInfo(AppContext& ctx, ChannelStore& store, Prompter& prompter, QWi
         m_columnList->addItem(QString::fromLatin1(line));
     m_columnList->hide();
 
-    m_cbQT = makeToneEditor("cbQT");
-    m_cbDQT = makeToneEditor("cbDQT");
-    m_cbfsgl = makeListEditor("cbfsgl", {"Low", "High"});
-    m_cbkz = makeListEditor("cbkz", {"Wide", "Narrow"});
-    m_cbHave = makeListEditor("cbHave", {"Yes", "No"});
+    m_editors = new DropDownEditors(ctx, store, m_grid, this);
+    connect(m_editors, &DropDownEditors::committed, this, &TfChInfo::committed);
+    m_editors->PickTone = [this] { return PickTone(); };
+    m_editors->SelectedRows = [this] { return SelectedRows(); };
+    m_editors->ShowCurrent = [this] { ShowCellEditor(); };
 
     PickTone = [] { return QString(); };
 
@@ -123,55 +118,16 @@ TfChInfo::TfChInfo(AppContext& ctx, ChannelStore& store, Prompter& prompter, QWi
 }
 
 TfChInfo::~TfChInfo() {
-    // The editors are taken down after this part of the window, and may still
-    // signal then (a focus lost): nothing they say reaches it any more.
-    m_openEditor = nullptr;
-    for (QComboBox* c : {m_cbQT, m_cbDQT, m_cbfsgl, m_cbkz, m_cbHave}) {
-        c->disconnect(this);
-        c->removeEventFilter(this);
-        if (c->lineEdit())
-            c->lineEdit()->removeEventFilter(this);
-    }
-}
-
-QComboBox* TfChInfo::makeToneEditor(const char* name) {
-    auto* combo = new ToneComboBox(name, ToneComboBox::Keys::Tone, m_grid->viewport());
-    combo->hide();
-    combo->installEventFilter(this);
-    combo->lineEdit()->installEventFilter(this);
-    // A tone reaches the cell when it is picked or the typing is confirmed
-    // (Enter, an arrow key, leaving the editor); Esc throws the typing away.
-    connect(combo, &ToneComboBox::committed, this, [this, combo] { commitEditor(combo); });
-    connect(combo, &ToneComboBox::pickRequested, this, [this, combo] {
-        if (const QString tone = PickTone(); !tone.isEmpty())
-            combo->Enter(tone); // commits it and marks the codeplug changed
-    });
-    return combo;
-}
-
-QComboBox* TfChInfo::makeListEditor(const char* name, const QStringList& list) {
-    QComboBox* combo = DialogParts::FixedList(name, list, m_grid->viewport());
-    combo->setMaxVisibleItems(20);
-    combo->hide();
-    combo->installEventFilter(this);
-    // Only an item the user picks reaches the cell.
-    connect(combo, &QComboBox::activated, this, [this, combo] { commitEditor(combo); });
-    return combo;
-}
-
-QStringList TfChInfo::items(const QComboBox* combo) const {
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i)
-        list << combo->itemText(i);
-    return list;
+    m_editors->Detach();
 }
 
 void TfChInfo::FormShow() {
     if (m_ctx.all().WindowsTranslated())
         TranslateForm(this, m_ctx.all().AppDir, m_ctx.all().LanguageName, true);
-    m_lNone->setText(m_cbQT->itemText(0));
+    m_lNone->setText(m_editors->NoneText());
     DialogParts::NameForReader(m_grid, windowTitle());
-    m_store.SetLabels(m_cbQT->itemText(0), items(m_cbfsgl), items(m_cbkz), items(m_cbHave));
+    m_store.SetLabels(m_editors->NoneText(), m_editors->PowerItems(), m_editors->BandwidthItems(),
+                      m_editors->YesNoItems());
     m_model->SetColumnList(columnLines());
     fitColumns(false);
     m_store.ResetRows(m_ctx.all().ChannelCount);
@@ -208,7 +164,7 @@ QStringList TfChInfo::sampleTexts(int col) const {
         return {QStringLiteral("888.88888")};
     case ChannelStore::ColDecode:
     case ChannelStore::ColEncode:
-        return {m_cbQT->itemText(0), QStringLiteral("888.8"), QStringLiteral("D888N")};
+        return {m_editors->NoneText(), QStringLiteral("888.8"), QStringLiteral("D888N")};
     default:
         return m_store.ItemsFor(col);
     }
@@ -222,16 +178,17 @@ int TfChInfo::TableWidth() const {
 }
 
 void TfChInfo::RelabelCells() {
-    m_relabelling = true;
+    m_editors->SetRelabelling(true);
     TranslateForm(this, m_ctx.all().AppDir, m_ctx.all().LanguageName, true);
-    m_store.RelabelCells(m_cbQT->itemText(0), items(m_cbfsgl), items(m_cbkz), items(m_cbHave));
+    m_store.RelabelCells(m_editors->NoneText(), m_editors->PowerItems(),
+                         m_editors->BandwidthItems(), m_editors->YesNoItems());
     // The captions of the new language; the widths and alignment stay, a
     // column growing only where a text of the new language would be cut.
     m_model->SetCaptions(columnLines());
     fitColumns(true);
     DialogParts::NameForReader(m_grid, windowTitle());
-    m_lNone->setText(m_cbQT->itemText(0));
-    m_relabelling = false;
+    m_lNone->setText(m_editors->NoneText());
+    m_editors->SetRelabelling(false);
 }
 
 int TfChInfo::CurrentChannel() const {
@@ -255,7 +212,7 @@ void TfChInfo::onPressed(int row, int col) {
     m_col = col;
     const QModelIndex index = m_model->index(row - 1, col - 1);
     if (col == ChannelStore::ColRx || (col == ChannelStore::ColTx && m_store.IsPresent(row))) {
-        hideEditors();
+        m_editors->HideAll();
         m_grid->edit(index);
         return;
     }
@@ -289,144 +246,13 @@ void TfChInfo::SelectRows(const std::vector<int>& rows) {
 }
 
 void TfChInfo::ShowCellEditor() {
-    hideEditors();
-    const int row = m_row;
-    const int col = m_col;
-    if (!ChannelEditing::OffersEditor(m_store, row, col))
-        return;
-    QComboBox* editor = nullptr;
-    switch (col) {
-    case ChannelStore::ColDecode:
-        editor = m_cbQT;
-        break;
-    case ChannelStore::ColEncode:
-        editor = m_cbDQT;
-        break;
-    case ChannelStore::ColPower:
-        editor = m_cbfsgl;
-        break;
-    case ChannelStore::ColBandwidth:
-        editor = m_cbkz;
-        break;
-    default:
-        editor = m_cbHave;
-        break;
-    }
-    const QRect cell = m_grid->visualRect(m_model->index(row - 1, col - 1));
-    {
-        // The editor starts at the cell's own value, never where it was left.
-        const QSignalBlocker block(editor);
-        editor->setGeometry(cell.left() + kEditorOffset, cell.top() + kEditorOffset,
-                            m_grid->columnWidth(col - 1), editor->sizeHint().height());
-        if (editor->isEditable()) {
-            const QString text = m_store.CellText(row, col);
-            editor->setCurrentIndex(editor->findText(text, Qt::MatchExactly));
-            editor->setEditText(text);
-            editor->lineEdit()->setModified(false);
-        } else {
-            editor->setCurrentIndex(std::max(0, m_store.CellValue(row, col).toInt()));
-        }
-    }
-    m_openEditor = editor;
-    m_editRow = row;
-    m_editCol = col;
-    editor->show();
-    editor->raise();
-    editor->setFocus();
-}
-
-void TfChInfo::commitEditor(QComboBox* editor) {
-    if (m_relabelling || editor != m_openEditor || m_editRow < 1 || m_editRow > m_store.RowCount())
-        return;
-    // With several rows selected, the value goes to each of them that offers this editor.
-    std::vector<int> rows = SelectedRows();
-    if (std::find(rows.begin(), rows.end(), m_editRow) == rows.end())
-        rows = {m_editRow};
-    rows = ChannelEditing::RowsWithEditor(m_store, rows, m_editCol);
-    m_store.BeginUpdate();
-    for (int row : rows) {
-        if (editor->isEditable())
-            ChannelEditing::CommitTone(m_ctx.channels(), m_store, row, m_editCol,
-                                       editor->currentText());
-        else
-            ChannelEditing::CommitItem(m_ctx.channels(), m_store, row, m_editCol,
-                                       editor->currentIndex());
-    }
-    m_store.EndUpdate();
-    emit committed(rows.size() > 1 ? 0 : m_editRow, m_editCol);
-}
-
-void TfChInfo::closeEditor(bool keepTyping) {
-    QComboBox* editor = m_openEditor;
-    if (!editor)
-        return;
-    if (auto* tone = qobject_cast<ToneComboBox*>(editor)) {
-        if (keepTyping)
-            tone->Confirm();
-        tone->lineEdit()->setModified(false);
-    }
-    m_openEditor = nullptr;
-    // Hiding a focused editor would pass the focus on like a Tab key: keep it in the grid.
-    if (editor->isAncestorOf(QApplication::focusWidget()) || editor->hasFocus())
-        m_grid->setFocus();
-    editor->hide();
-}
-
-void TfChInfo::hideEditors() {
-    closeEditor(true);
-    for (QComboBox* c : {m_cbQT, m_cbDQT, m_cbfsgl, m_cbkz, m_cbHave})
-        c->hide();
+    m_editors->HideAll();
+    m_editors->Open(m_row, m_col);
 }
 
 void TfChInfo::EndEditing() {
     m_delegate->Finish();
-    hideEditors();
-}
-
-void TfChInfo::moveFromEditor(const QKeyEvent* key) {
-    const QModelIndex before = m_grid->currentIndex();
-    closeEditor(true);
-    m_grid->setFocus();
-    QKeyEvent move(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::AltModifier);
-    QCoreApplication::sendEvent(m_grid, &move);
-    if (m_grid->currentIndex() == before)
-        ShowCellEditor(); // at the edge of the grid the editor stays where it is
-}
-
-bool TfChInfo::editorKey(QComboBox* combo, const QKeyEvent* key) {
-    if (combo->view()->isVisible())
-        return false; // the open list takes its keys: there the arrows choose
-    const bool tone = combo->isEditable();
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        closeEditor(true);
-        m_grid->setFocus();
-        return true;
-    case Qt::Key_Escape:
-        closeEditor(false);
-        m_grid->setFocus();
-        return true;
-    case Qt::Key_Down:
-        if (key->modifiers() & Qt::AltModifier)
-            return false; // opens the list, or for a tone the picker
-        [[fallthrough]];
-    case Qt::Key_Up:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        moveFromEditor(key);
-        return true;
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (tone)
-            return false; // the cursor moves in the typed text
-        moveFromEditor(key);
-        return true;
-    default:
-        return false;
-    }
+    m_editors->HideAll();
 }
 
 bool TfChInfo::DropRows(const QMimeData* data, const QPoint& pos) {
@@ -445,42 +271,14 @@ bool TfChInfo::DropRows(const QMimeData* data, const QPoint& pos) {
 }
 
 bool TfChInfo::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_grid->viewport()) {
-        if (event->type() == QEvent::Drop) {
-            auto* drop = static_cast<QDropEvent*>(event);
-            if (DropRows(drop->mimeData(), drop->position().toPoint())) {
-                // The rows were moved here: nothing is to be removed where the drag began.
-                drop->setDropAction(Qt::CopyAction);
-                drop->accept();
-                return true;
-            }
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-    auto* combo = qobject_cast<QComboBox*>(watched);
-    if (!combo && watched->parent())
-        combo = qobject_cast<QComboBox*>(watched->parent());
-    if (!combo)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::FocusOut: {
-        // Its own list or a dialog it opened (the tone picker) takes the focus
-        // for a while: the editor stays open for what they give it.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (combo == m_openEditor && reason != Qt::PopupFocusReason &&
-            reason != Qt::ActiveWindowFocusReason && !combo->view()->isVisible() &&
-            !combo->hasFocus())
-            closeEditor(true);
-        break;
-    }
-    case QEvent::Wheel:
-        return true; // turning the wheel over an editor changes nothing
-    case QEvent::KeyPress:
-        if (editorKey(combo, static_cast<QKeyEvent*>(event)))
+    if (watched == m_grid->viewport() && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (DropRows(drop->mimeData(), drop->position().toPoint())) {
+            // The rows were moved here: nothing is to be removed where the drag began.
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
             return true;
-        break;
-    default:
-        break;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

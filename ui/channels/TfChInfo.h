@@ -9,11 +9,10 @@
 class AppContext;
 class ChannelStore;
 class ChannelTableModel;
+class DropDownEditors;
 class FrequencyDelegate;
 class Prompter;
-class QComboBox;
 class QMimeData;
-class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QTableView;
@@ -79,8 +78,6 @@ class TfChInfo : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QComboBox* makeToneEditor(const char* name);
-    QComboBox* makeListEditor(const char* name, const QStringList& list);
     /** The column list as the language file left it: captions, widths, alignment. */
     QStringList columnLines() const;
     /** Widths from the column list, or kept as they are, wide enough for every text. */
@@ -88,14 +85,6 @@ class TfChInfo : public QWidget {
     /** Texts a column shows, to give it room for them. */
     QStringList sampleTexts(int col) const;
     void onPressed(int row, int col);
-    void commitEditor(QComboBox* editor);
-    /** Closes the open editor; keepTyping commits what was typed into a tone editor. */
-    void closeEditor(bool keepTyping);
-    void hideEditors();
-    /** An arrow or page key in an editor: the grid moves, the editor follows. */
-    void moveFromEditor(const QKeyEvent* key);
-    bool editorKey(QComboBox* combo, const QKeyEvent* key);
-    QStringList items(const QComboBox* combo) const;
 
     AppContext& m_ctx;
     ChannelStore& m_store;
@@ -103,19 +92,9 @@ class TfChInfo : public QWidget {
     QTableView* m_grid;
     ChannelTableModel* m_model;
     FrequencyDelegate* m_delegate;
-    QComboBox* m_cbQT;
-    QComboBox* m_cbDQT;
-    QComboBox* m_cbfsgl;
-    QComboBox* m_cbkz;
-    QComboBox* m_cbHave;
+    DropDownEditors* m_editors;
     QLabel* m_lNone;
     QListWidget* m_columnList;
     int m_row = 1;
     int m_col = 1;
-    /** The editor placed over a cell, and that cell: it commits there, wherever the grid moved. */
-    QComboBox* m_openEditor = nullptr;
-    int m_editRow = 0;
-    int m_editCol = 0;
-    /** Set while the cells are relabelled after a language change: the editors commit nothing. */
-    bool m_relabelling = false;
 };

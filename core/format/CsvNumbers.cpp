@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CsvNumbers.h"
+
+#include <cmath>
+
+namespace CsvNumbers {
+
+Units ToUnits(double mhz) {
+    return std::llround(mhz * kUnitsPerMhz);
+}
+
+QString MhzText(Units units) {
+    return QString::number(static_cast<double>(units) / kUnitsPerMhz, 'f', 6);
+}
+
+double Number(QString text, bool* ok) {
+    if (!text.contains(u'.') && text.count(u',') == 1)
+        text.replace(u',', u'.');
+    return text.toDouble(ok);
+}
+
+} // namespace CsvNumbers

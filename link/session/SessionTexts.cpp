@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SessionTexts.h"
+
+#include "base/TLanguage.h"
+
+namespace SessionTexts {
+
+QString TextOf(const TLanguage& texts, SessionMessage message) {
+    switch (message) {
+    case SessionMessage::ComError:
+        return texts.ComError;
+    case SessionMessage::ModError:
+        return texts.ModError;
+    case SessionMessage::Modforce:
+        return texts.Modforce;
+    case SessionMessage::ReadOk:
+        return texts.ReadOk;
+    case SessionMessage::WriteOk:
+        return texts.WriteOk;
+    }
+    return {};
+}
+
+} // namespace SessionTexts

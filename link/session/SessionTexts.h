@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "SessionAction.h"
+
+#include <QString>
+
+class TLanguage;
+
+/** The texts a session's prompts show. */
+namespace SessionTexts {
+
+/** The text a session's message shows, in the language of texts. */
+QString TextOf(const TLanguage& texts, SessionMessage message);
+
+} // namespace SessionTexts
