@@ -128,6 +128,15 @@ QStringList PortNames::OtherHoldersOf(const QString& device) const {
     return m_system.HoldersOf(real, QCoreApplication::applicationPid());
 }
 
+QString PortNames::StartingPort(const QString& saved) const {
+    QStringList ports;
+    for (const Port& p : ListPorts())
+        if (p.CanOpen())
+            ports << p.name;
+    const QString name = saved.toUpper();
+    return ports.contains(name) || ports.isEmpty() ? name : ports.first();
+}
+
 QList<PortNames::Port> PortNames::ListPorts() const {
     const QStringList usb = m_system.UsbSerialDevices();
     QMap<int, Port> found;

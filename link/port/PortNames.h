@@ -78,6 +78,13 @@ class PortNames {
      * and that nothing holds has no hardware behind it and is left out.
      */
     QList<Port> ListPorts() const;
+
+    /**
+     * The port a program starts with: the saved name in capitals, or the
+     * first port that can be opened now when the saved one cannot (and there
+     * is one).
+     */
+    QString StartingPort(const QString& saved) const;
     /** The programs other than this one that hold a device open; none for a pseudo-terminal. */
     QStringList OtherHoldersOf(const QString& device) const;
 

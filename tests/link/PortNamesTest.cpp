@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "port/PortNames.h"
 #include "FakeSystem.h"
 #include "TestUtil.h"
-#include "port/PortNames.h"
 #include "port/RadioPort.h"
 #include "workflow/WorkflowTexts.h"
 
@@ -104,6 +104,11 @@ TEST(PortNamesTest, PortsAreListedAndOpenedInTheSystemLookedAt) {
     EXPECT_EQ(ports[1].name, "COM102");
     EXPECT_TRUE(ports[1].inUse);
     EXPECT_EQ(ports[1].holders, QStringList{"minicom (pid 812)"});
+    // A program starts on its saved port when it can be opened, else on the first that can.
+    EXPECT_EQ(names.StartingPort("com101"), "COM101");
+    EXPECT_EQ(names.StartingPort("COM102"), "COM101"); // held by minicom
+    EXPECT_EQ(names.StartingPort("COM7"), "COM101");
+    EXPECT_EQ(PortNames(QString(), SystemPorts(FakeSystem().Root())).StartingPort("com7"), "COM7");
 
     RadioPort port;
     const Result<QString> opened = port.OpenFor("COM101", names, false, WorkflowTexts());
@@ -114,7 +119,8 @@ TEST(PortNamesTest, PortsAreListedAndOpenedInTheSystemLookedAt) {
     const Result<QString> absent = port.OpenFor("COM2", names, false, WorkflowTexts());
     ASSERT_FALSE(absent);
     EXPECT_EQ(absent.code(), RadioPort::NoSuchPort);
-    EXPECT_TRUE(absent.error().contains("(/dev/ttyS1) does not exist")) << absent.error().toStdString();
+    EXPECT_TRUE(absent.error().contains("(/dev/ttyS1) does not exist"))
+        << absent.error().toStdString();
 }
 
 // A port another program holds is marked in the list and refused at once,
@@ -129,8 +135,9 @@ TEST(PortNamesTest, APortAnotherProgramHoldsIsNamedAsSuchEvenWhereItOpens) {
     WorkflowTexts chinese;
     {
         QTemporaryDir dir;
-        WriteFileBytes(dir.filePath("Chinese.Ini"),
-                       "[Workflow]\nNoteInUseBy=正被 %1 使用\nPortInUseBy=端口 %1 正被 %2 使用。\n");
+        WriteFileBytes(
+            dir.filePath("Chinese.Ini"),
+            "[Workflow]\nNoteInUseBy=正被 %1 使用\nPortInUseBy=端口 %1 正被 %2 使用。\n");
         chinese = WorkflowTexts::Load(dir.path() + '/', "Chinese");
     }
 
@@ -171,7 +178,8 @@ TEST(PortNamesTest, WhatIsNoSerialPortIsSaidToBeNone) {
     RadioPort port;
     const Result<QString> unnamed = port.OpenFor("COMX", names, false, WorkflowTexts());
     EXPECT_EQ(unnamed.code(), RadioPort::NoSuchPort);
-    EXPECT_TRUE(unnamed.error().startsWith("\"COMX\" is not a port name")) << unnamed.error().toStdString();
+    EXPECT_TRUE(unnamed.error().startsWith("\"COMX\" is not a port name"))
+        << unnamed.error().toStdString();
 }
 
 } // namespace

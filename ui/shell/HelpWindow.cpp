@@ -25,7 +25,8 @@ HelpWindow::HelpWindow(const QString& title, const QString& language, QWidget* p
     layout->addWidget(m_browser);
     resize(720, 640);
     // It closes as a window of its kind does: Esc, or Ctrl+W.
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 }
 

@@ -2,42 +2,25 @@
 #include "TfMainFrm.h"
 
 #include "Artwork.h"
-#include "HelpWindow.h"
 #include "MenuTables.h"
-#include "TfCompare.h"
-#include "TfFrmAbout.h"
-#include "TfPlanChoice.h"
+#include "RecentMenu.h"
 #include "WindowFieldNames.h"
 #include "base/Prompter.h"
 #include "channels/ChannelTableModel.h"
-#include "channels/TfBBatchEdit.h"
-#include "channels/TfBInfoEdit.h"
 #include "channels/TfChInfo.h"
-#include "channels/TfEmbeddedMessage.h"
-#include "channels/TfTestFrequency.h"
 #include "channels/TfToneOption.h"
 #include "document/AppContext.h"
-#include "document/RecentFiles.h"
 #include "document/Settings.h"
-#include "link/TfReadRadio.h"
-#include "link/TfSetPort.h"
-#include "link/TfWriteRadio.h"
 #include "port/PortNames.h"
 #include "settings/PrintData.h"
-#include "settings/PrintReport.h"
-#include "settings/TfBFunSet.h"
-#include "settings/TfModel.h"
-#include "settings/TfSetLanguage.h"
 #include "translation/FormTranslator.h"
 #include "widgets/DialogParts.h"
 #include "widgets/EditorKeys.h"
-#include "widgets/StayClear.h"
 #include "widgets/Tags.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,16 +28,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
-
-#include <map>
 
 namespace {
 
@@ -81,7 +60,8 @@ class ChannelSubWindow : public QMdiSubWindow {
 
 TfMainFrm::TfMainFrm(AppContext& ctx, Prompter& prompter, FileDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), m_ctx(ctx), m_prompter(prompter), m_dialogs(dialogs),
-      m_doc(ctx, m_store, prompter, &dialogs), m_rowActions(ctx, m_store, prompter, m_doc) {
+      m_doc(ctx, m_store, prompter, &dialogs), m_rowActions(ctx, m_store, prompter, m_doc),
+      m_commands(*this, ctx, prompter, dialogs, m_doc, m_rowActions) {
     setObjectName("fMainFrm");
     setWindowTitle(ctx.all().AppTitle);
     setWindowIcon(Artwork::AppIcon());
@@ -131,52 +111,24 @@ void TfMainFrm::buildMenus() {
         }
     }
     // File > Recent Files, after Open.
-    m_recent = new QMenu(QStringLiteral("Recent &Files"), this);
-    m_recent->setObjectName("RecentFiles");
+    m_recent = new RecentMenu(m_ctx.all(), this);
+    connect(m_recent, &RecentMenu::chosen, this, &TfMainFrm::OpenFile);
     findChild<QMenu*>("nFile")->insertMenu(Item("S2"), m_recent);
-    fillRecentMenu();
-}
-
-void TfMainFrm::fillRecentMenu() {
-    m_recent->clear();
-    const QStringList& files = m_ctx.all().RecentFiles;
-    for (int i = 0; i < files.size(); ++i) {
-        // "&1 radio.dat", the whole path as the tip.
-        QAction* action = m_recent->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
-        action->setToolTip(files[i]);
-        action->setStatusTip(files[i]);
-        const QString file = files[i];
-        connect(action, &QAction::triggered, this, [this, file] { OpenFile(file); });
-    }
-    m_recent->setEnabled(!files.isEmpty());
 }
 
 void TfMainFrm::OpenFile(const QString& path) {
     if (m_chInfo)
         m_chInfo->EndEditing();
-    if (!m_doc.OpenFile(path) && !QFileInfo::exists(path) &&
-        m_ctx.all().RecentFiles.contains(QFileInfo(path).absoluteFilePath())) {
-        // A file that is gone leaves the list, as the file of the list holds it now.
-        if (const Result<QStringList> files = RecentFiles::Remove(path))
-            m_ctx.all().RecentFiles = *files;
-        fillRecentMenu();
-    }
+    if (!m_doc.OpenFile(path))
+        m_recent->ForgetIfGone(path);
     rememberFile();
     updateUndo();
     RefreshStatus();
 }
 
 void TfMainFrm::rememberFile() {
-    const TALL& all = m_ctx.all();
-    if (m_doc.FileName().isEmpty() || all.Changed)
-        return;
-    // Added to the list as the file of the list holds it now: another window's files stay.
-    if (const Result<QStringList> files = RecentFiles::Add(m_doc.FileName()))
-        m_ctx.all().RecentFiles = *files;
-    else
-        m_ctx.all().RecentFiles = RecentFiles::With(all.RecentFiles, m_doc.FileName());
-    fillRecentMenu();
+    if (!m_doc.FileName().isEmpty() && !m_ctx.all().Changed)
+        m_recent->Remember(m_doc.FileName());
 }
 
 void TfMainFrm::nExitClick(bool) {
@@ -299,13 +251,7 @@ void TfMainFrm::FormShow() {
     Item("T1")->setVisible(all.TestOnline);
     Item("nLanguage")->setVisible(all.LanguageChoice);
     m_ctx.SelectFirstModel();
-    QStringList ports;
-    for (const PortNames::Port& p : PortNames(all).ListPorts())
-        if (p.CanOpen())
-            ports << p.name; // the ports that can be opened now
-    all.PortName = all.PortName.toUpper();
-    if (!ports.contains(all.PortName) && !ports.isEmpty())
-        all.PortName = ports.first();
+    all.PortName = PortNames(all).StartingPort(all.PortName);
     m_doc.SetFileName(QString());
     if (all.WindowsTranslated())
         TranslateForm(this, all.AppDir, all.LanguageName, true);
@@ -369,7 +315,7 @@ void TfMainFrm::RefreshStatus() {
                    (all.Changed ? QStringLiteral("*") : QString()));
 }
 
-bool TfMainFrm::channelTableShown() const {
+bool TfMainFrm::ChannelTableShown() const {
     return m_chInfo && m_chWindow && m_chWindow->isVisible() && !m_chWindow->isMinimized() &&
            !isMinimized();
 }
@@ -377,155 +323,7 @@ bool TfMainFrm::channelTableShown() const {
 void TfMainFrm::RunCommand(int tag) {
     if (m_chInfo)
         m_chInfo->EndEditing();
-    switch (tag) {
-    case kNew:
-        m_doc.NewCodeplug();
-        break;
-    case kOpen:
-        m_doc.Open();
-        break;
-    case kNewFromPlan: {
-        TfPlanChoice dialog(m_ctx, this);
-        if (dialog.exec() == QDialog::Accepted && dialog.Chosen())
-            m_doc.NewFromPlan(*dialog.Chosen());
-        break;
-    }
-    case kSave:
-        m_doc.Save();
-        break;
-    case kSaveAs:
-        m_doc.SaveAs();
-        break;
-    case kImportCsv:
-        m_doc.ImportCsv();
-        break;
-    case kExportCsv:
-        m_doc.ExportCsv();
-        break;
-    case kCompare:
-        compare();
-        break;
-    case kModel:
-        modelInformation();
-        break;
-    case kLanguage:
-        languageSetup();
-        break;
-    case kCascade:
-        m_mdi->cascadeSubWindows();
-        break;
-    case kTileHorizontally:
-        tile(Qt::Vertical);
-        break;
-    case kTileVertically:
-        tile(Qt::Horizontal);
-        break;
-    case kArrangeIcons:
-        for (QMdiSubWindow* w : m_mdi->subWindowList())
-            if (w->isMinimized())
-                w->showMinimized(); // minimised windows line up along the bottom again
-        break;
-    case kCloseAll: {
-        const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-            (*it)->close();
-        break;
-    }
-    case kPrint:
-        PreparePrintData();
-        PrintReport::Print(m_ctx.printTables(), this);
-        break;
-    case kPrintPreview:
-        PreparePrintData();
-        PrintReport::Preview(
-            m_ctx.printTables(), this,
-            {m_dialogs, m_doc.SuggestedName(QStringLiteral("pdf")),
-             DialogParts::HiddenText(this, "lSavePdf"), [this](const QString& error) {
-                 m_prompter.ShowPrompt(m_ctx.texts().Confirmation, error, Prompt::kInfo);
-             }});
-        break;
-    case kFunctionSetting: {
-        TfBFunSet dialog(m_ctx, this);
-        dialog.exec();
-        break;
-    }
-    case kChannelEdit: {
-        TfBInfoEdit dialog(m_ctx, m_store, m_prompter, m_chInfo ? m_chInfo->CurrentChannel() : 1,
-                           this);
-        dialog.PickTone = [this] { return TfToneOption::PickTone(m_ctx, this); };
-        dialog.exec();
-        break;
-    }
-    case kBatchEdit: {
-        TfBBatchEdit dialog(m_ctx, m_store, m_prompter, this);
-        dialog.PickTone = [this] { return TfToneOption::PickTone(m_ctx, this); };
-        dialog.exec();
-        break;
-    }
-    case kTestFrequency: {
-        TfTestFrequency dialog(m_ctx, m_prompter, this);
-        dialog.exec();
-        break;
-    }
-    case kEmbeddedMessage: {
-        TfEmbeddedMessage dialog(m_ctx, this);
-        dialog.exec();
-        break;
-    }
-    case kRead:
-        readFromRadio();
-        break;
-    case kWrite:
-        writeToRadio();
-        break;
-    case kPort: {
-        TfSetPort dialog(m_ctx, m_prompter, this);
-        dialog.exec();
-        RefreshStatus(); // confirmed or cancelled
-        break;
-    }
-    case kHelp:
-        showHelp();
-        break;
-    case kAbout:
-        about();
-        break;
-    case kCutRows:
-    case kCopyRows:
-    case kPasteRows:
-    case kDeleteRows:
-    case kInsertRow:
-    case kMoveUp:
-    case kMoveDown:
-    case kSortRx: {
-        using C = RowActions::Command;
-        static const std::map<int, C> commands{{kCutRows, C::Cut},       {kCopyRows, C::Copy},
-                                               {kPasteRows, C::Paste},   {kDeleteRows, C::Delete},
-                                               {kInsertRow, C::Insert},  {kMoveUp, C::MoveUp},
-                                               {kMoveDown, C::MoveDown}, {kSortRx, C::SortByRx}};
-        // Rows change only where the user sees them.
-        if (channelTableShown())
-            m_rowActions.Run(commands.at(tag), *m_chInfo);
-        break;
-    }
-    case kChannelWindow:
-        // The channel table back in front with the focus, minimised or not.
-        if (m_chWindow) {
-            m_chWindow->showNormal();
-            m_mdi->setActiveSubWindow(m_chWindow);
-            m_chInfo->Grid()->setFocus();
-        }
-        break;
-    case kUndo:
-        m_doc.Undo();
-        break;
-    case kRedo:
-        m_doc.Redo();
-        break;
-    default:
-        // Test Online (22) does nothing.
-        break;
-    }
+    m_commands.Run(tag);
     // Whatever the command changed is one step of the history, named after it.
     if (tag != kUndo && tag != kRedo)
         m_doc.Checkpoint(commandName(tag));
@@ -584,29 +382,6 @@ void TfMainFrm::updateUndo() {
     show("Redo", "lRedo", history.RedoName(), history.CanRedo());
 }
 
-void TfMainFrm::tile(Qt::Orientation orientation) {
-    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
-    if (windows.isEmpty())
-        return;
-    const QRect area = m_mdi->viewport()->rect();
-    const int n = static_cast<int>(windows.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* w = windows[i];
-        w->showNormal();
-        if (orientation == Qt::Vertical)
-            w->setGeometry(0, area.height() * i / n, area.width(), area.height() / n);
-        else
-            w->setGeometry(area.width() * i / n, 0, area.width() / n, area.height());
-    }
-}
-
-void TfMainFrm::modelInformation() {
-    TfModel dialog(m_ctx, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_doc.ApplyModelChoice(*m_ctx.models().FindByName(dialog.ModelName()), dialog.BandText());
-}
-
 PrintData::Sources TfMainFrm::printSources() const {
     PrintData::Sources sources;
     sources.modelCaption = m_lMode->text();
@@ -631,45 +406,8 @@ FieldNames TfMainFrm::FieldNamesShown() {
          DialogParts::HiddenText(this, "lOn"), DialogParts::HiddenText(this, "lOff")});
 }
 
-void TfMainFrm::readFromRadio() {
-    TfReadRadio dialog(m_ctx, m_prompter, m_dialogs, this);
-    dialog.exec();
-    // Only a completed read changes the codeplug, all of it at once.
-    if (dialog.ReadResult())
-        m_doc.ApplyRead(*dialog.ReadResult(), dialog.ReadRecords());
-}
-
-void TfMainFrm::compare() {
-    TfCompare dialog(
-        m_ctx, m_prompter, m_dialogs, [this] { return m_doc.Capture(); }, FieldNamesShown(), this);
-    if (m_chInfo)
-        connect(&dialog, &TfCompare::channelChosen, this, [this, &dialog](int channel, int column) {
-            m_chInfo->ShowChannel(channel, column);
-            // The dialog steps aside from the cell it made current.
-            QTableView* grid = m_chInfo->Grid();
-            const QRect cell = grid->visualRect(grid->currentIndex());
-            const QRect shown(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
-            if (const QScreen* screen = dialog.screen())
-                dialog.move(StayClear(dialog.frameGeometry(), shown, screen->availableGeometry()));
-        });
-    dialog.exec();
-}
-
-void TfMainFrm::writeToRadio() {
-    TfWriteRadio dialog(
-        m_ctx, m_prompter, m_dialogs, [this] { return m_doc.RadioRecords(); }, FieldNamesShown(),
-        this);
-    dialog.exec();
-}
-
-void TfMainFrm::languageSetup() {
-    TfSetLanguage dialog(m_ctx, this);
-    dialog.exec();
-    if (!dialog.LanguageChanged())
-        return;
-    TALL& all = m_ctx.all();
-    all.LanguageChosen = true; // every window opened from now on speaks it
-    m_ctx.texts().LoadMessageTexts(all.AppDir, all.LanguageName);
+void TfMainFrm::Relabel() {
+    const TALL& all = m_ctx.all();
     m_toolkit.Load(all.WindowLanguage());
     TranslateForm(this, all.AppDir, all.LanguageName, true);
     RefreshStatus();
@@ -677,32 +415,6 @@ void TfMainFrm::languageSetup() {
         m_chInfo->RelabelCells();
         m_chWindow->setWindowTitle(m_chInfo->windowTitle());
     }
-}
-
-void TfMainFrm::about() {
-    TfFrmAbout box(m_ctx, this);
-    box.exec();
-}
-
-void TfMainFrm::showHelp() {
-    const TALL& all = m_ctx.all();
-    const QString title = all.HelpPrefix + QStringLiteral("_Help");
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowTitle() == title) {
-            w->show();
-            w->raise();
-            w->activateWindow();
-            return;
-        }
-    }
-    const QString file = all.AppDir + all.HelpPrefix + '_' + all.LanguageName + ".chm";
-    if (QFileInfo::exists(file)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-        return;
-    }
-    auto* help = new HelpWindow(title, all.LanguageName);
-    m_help = help;
-    help->show();
 }
 
 void TfMainFrm::closeEvent(QCloseEvent* event) {
@@ -716,7 +428,6 @@ void TfMainFrm::closeEvent(QCloseEvent* event) {
     // FormClose: the settings of this run are kept.
     if (const Result<void> written = WriteSettings(m_ctx.all()); !written)
         m_prompter.ShowPrompt(m_ctx.texts().Confirmation, written.error(), Prompt::kInfo);
-    if (m_help)
-        m_help->close();
+    m_commands.CloseHelp();
     event->accept();
 }

@@ -4,6 +4,7 @@
 #include "document/FieldNames.h"
 #include "settings/PrintData.h"
 
+#include "MainCommands.h"
 #include "channels/ChannelStore.h"
 #include "channels/RowActions.h"
 #include "document/CodeplugDocument.h"
@@ -21,6 +22,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class RecentMenu;
 class QTimer;
 class QToolBar;
 class TfChInfo;
@@ -53,6 +55,16 @@ class TfMainFrm : public QMainWindow {
     CodeplugDocument& Document() { return m_doc; }
     ChannelStore& Store() { return m_store; }
     TfChInfo* ChannelTable() const { return m_chInfo; }
+    /** The channel table's frame in the window area; none before the first showing. */
+    QMdiSubWindow* ChannelWindow() const { return m_chWindow; }
+    /** Whether the channel table is where the user sees it: shown, and neither it nor this
+     * minimised. */
+    bool ChannelTableShown() const;
+    /** The area of the child windows. */
+    QMdiArea* Mdi() const { return m_mdi; }
+    /** After a language change: this window, the toolkit's texts and the channel table relabelled.
+     */
+    void Relabel();
     /** A menu item or tool button by its component name. */
     QAction* Item(const QString& name) const;
     QString StatusText(int panel) const;
@@ -78,8 +90,6 @@ class TfMainFrm : public QMainWindow {
     void buildStatusBar();
     void FormShow();
     void openChannelTable();
-    void modelInformation();
-    void languageSetup();
     PrintData::Sources printSources() const;
     /** After an edit or a command: a step of the history when the codeplug changed. */
     void checkpoint(const QString& name);
@@ -89,17 +99,9 @@ class TfMainFrm : public QMainWindow {
     QString cellName(int row, int col) const;
     /** Undo and Redo name their steps, and are enabled when there is one. */
     void updateUndo();
-    void readFromRadio();
-    void writeToRadio();
-    void compare();
-    void about();
-    void showHelp();
-    void tile(Qt::Orientation orientation);
-    bool channelTableShown() const;
     /** The row commands' menu over the channel table. */
     void rowMenu(const QPoint& pos);
     /** File > Recent Files, from the settings' list. */
-    void fillRecentMenu();
     /** After a command: the file open in the window, saved, heads the recent files. */
     void rememberFile();
 
@@ -109,6 +111,7 @@ class TfMainFrm : public QMainWindow {
     ChannelStore m_store;
     CodeplugDocument m_doc;
     RowActions m_rowActions;
+    MainCommands m_commands;
     QMdiArea* m_mdi = nullptr;
     TfChInfo* m_chInfo = nullptr;
     QMdiSubWindow* m_chWindow = nullptr;
@@ -119,8 +122,7 @@ class TfMainFrm : public QMainWindow {
     QLabel* m_lMode = nullptr;
     std::array<QLabel*, 5> m_panels{};
     QTimer* m_clock = nullptr;
-    QMenu* m_recent = nullptr;
-    QPointer<QWidget> m_help;
+    RecentMenu* m_recent = nullptr;
     ToolkitTranslation m_toolkit;
     bool m_shown = false;
 };
