@@ -11,9 +11,7 @@ Workspace::Workspace(const CliEnvironment& env, bool answerYes)
     : ctx(env.appDir), prompter(answerYes) {
     ctx.all().LanguageName = env.language;
     ctx.texts().LoadMessageTexts(ctx.all().AppDir, env.language);
-    ctx.SelectFirstModel();
-    store.ResetRows(ctx.all().ChannelCount);
-    ctx.all().Changed = false;
+    doc.StartEmpty();
 }
 
 bool Workspace::SaveTo(const QString& path) {

@@ -21,6 +21,14 @@ CodeplugDocument::CodeplugDocument(AppContext& ctx, ChannelStore& store, Prompte
                                    FileDialogs* dialogs)
     : m_ctx(ctx), m_store(store), m_prompter(prompter), m_dialogs(dialogs) {}
 
+void CodeplugDocument::StartEmpty() {
+    m_ctx.SelectFirstModel();
+    m_store.ResetRows(m_ctx.all().ChannelCount);
+    m_fileName.clear();
+    m_ctx.all().Changed = false;
+    ResetHistory();
+}
+
 QString CodeplugDocument::SuggestedName(const QString& suffix) const {
     if (m_fileName.isEmpty())
         return m_ctx.all().AppTitle + '.' + suffix;

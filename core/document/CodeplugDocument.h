@@ -34,6 +34,12 @@ class CodeplugDocument {
     CodeplugDocument(AppContext& ctx, ChannelStore& store, Prompter& prompter,
                      FileDialogs* dialogs = nullptr);
 
+    /**
+     * How a program starts: the first model with its default band, an empty
+     * channel table, no file, nothing changed and no history.
+     */
+    void StartEmpty();
+
     const QString& FileName() const { return m_fileName; }
     /**
      * A name for another file made from this codeplug (a printout, a channel

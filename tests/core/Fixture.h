@@ -13,11 +13,7 @@
 /** A started application in a temporary directory with its channel table and document. */
 class CodeplugFixture : public ::testing::Test {
   protected:
-    CodeplugFixture() {
-        ctx.SelectFirstModel();
-        store.ResetRows(ctx.all().ChannelCount);
-        ctx.all().Changed = false;
-    }
+    CodeplugFixture() { doc.StartEmpty(); }
     QString path(const QString& name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;

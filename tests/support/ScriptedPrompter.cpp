@@ -13,7 +13,7 @@ Prompt::Result ScriptedPrompter::ShowPrompt(const QString& caption, const QStrin
                                             Prompt::Kind kind) {
     if (kind != Prompt::kInfo && kind != Prompt::kYesNo && kind != Prompt::kRetryCancel)
         return Prompt::kOk;
-    m_log.append({caption, text, kind});
+    m_log.append({caption, text, kind, QString()});
     if (kind == Prompt::kInfo) {
         if (!m_answers.isEmpty() && m_answers.head() == Prompt::kOk)
             m_answers.dequeue();
