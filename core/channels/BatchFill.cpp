@@ -67,7 +67,6 @@ bool RunBatch(ChannelContext ctx, ChannelStore& store, Prompter& prompter, const
         c.rx = SnapFrequency(rx);
         c.tx = SnapFrequency(tx);
         store.SetChannelRow(n, c);
-        ctx.all.Changed = true;
         rx += step;
         tx += step;
     }

@@ -6,9 +6,9 @@
 
 /**
  * What the channel rules use of the application: its state (the model's and
- * band's limits, the Changed flag) and the texts of the cautions they show.
+ * band's limits) and the texts of the cautions they show.
  */
 struct ChannelContext {
-    TALL& all;
+    const TALL& all;
     const TLanguage& texts;
 };

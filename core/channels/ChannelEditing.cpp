@@ -13,7 +13,6 @@ namespace ChannelEditing {
 
 void CommitCellText(ChannelContext ctx, ChannelStore& store, Prompter& prompter, int row, int col,
                     const QString& text) {
-    ctx.all.Changed = true;
     if (col != ChannelStore::ColRx && col != ChannelStore::ColTx) {
         store.SetCellText(row, col, text);
         return;
@@ -28,10 +27,10 @@ void CommitCellText(ChannelContext ctx, ChannelStore& store, Prompter& prompter,
     }
     store.SetCellText(row, col, GridFrequencyText(ctx, prompter, trimmed));
     if (col == ChannelStore::ColRx && !store.InUse(row))
-        InitChannel(ctx, store, row);
+        InitChannel(store, row);
 }
 
-void InitChannel(ChannelContext ctx, ChannelStore& store, int row) {
+void InitChannel(ChannelStore& store, int row) {
     store.BeginUpdate();
     store.SetCellValue(row, ChannelStore::ColChannel, QStringLiteral("1"));
     if (store.CellText(row, ChannelStore::ColTx).isEmpty())
@@ -52,7 +51,6 @@ void InitChannel(ChannelContext ctx, ChannelStore& store, int row) {
         store.SetCellText(row, d.col, store.ItemsFor(d.col).value(d.item));
         store.SetCellValue(row, d.col, QString::number(d.item));
     }
-    ctx.all.Changed = true;
     store.SetTxEditable(row, true);
     store.EndUpdate();
 }
@@ -74,26 +72,23 @@ std::vector<int> RowsWithEditor(const ChannelStore& store, const std::vector<int
     return out;
 }
 
-void CommitTone(ChannelContext ctx, ChannelStore& store, int row, int col, const QString& text) {
+void CommitTone(ChannelStore& store, int row, int col, const QString& text) {
     const QString trimmed = text.trimmed();
     const bool none = trimmed.isEmpty() || text == store.NoneText();
     store.SetCellText(row, col, none ? store.NoneText() : ToneCodes::NormalizeToneText(trimmed));
-    ctx.all.Changed = true;
 }
 
-void CommitItem(ChannelContext ctx, ChannelStore& store, int row, int col, int itemIndex) {
+void CommitItem(ChannelStore& store, int row, int col, int itemIndex) {
     store.BeginUpdate();
     store.SetCellValue(row, col, QString::number(itemIndex));
     store.SetCellText(row, col, store.ItemsFor(col).value(itemIndex));
     store.EndUpdate();
-    ctx.all.Changed = true;
 }
 
-bool WriteChannelFields(ChannelContext ctx, ChannelStore& store, int row, const QString& rxText,
-                        const QString& txText, const ChannelValues& settings) {
+bool WriteChannelFields(ChannelStore& store, int row, const QString& rxText, const QString& txText,
+                        const ChannelValues& settings) {
     if (rxText.trimmed().isEmpty()) {
         store.ClearChannel(row);
-        ctx.all.Changed = true;
         return true;
     }
     // A row whose cells hold no channel the codec takes gives nothing to keep.
@@ -113,7 +108,6 @@ bool WriteChannelFields(ChannelContext ctx, ChannelStore& store, int row, const 
     else
         c.tx = before ? before->tx : std::nullopt;
     store.SetChannelRow(row, c);
-    ctx.all.Changed = true;
     return true;
 }
 

@@ -27,7 +27,7 @@ void CommitCellText(ChannelContext ctx, ChannelStore& store, Prompter& prompter,
  * A row's first RX frequency: marks it in use, copies RX into an empty TX and
  * writes None, None, High, Wide, No, No, No.
  */
-void InitChannel(ChannelContext ctx, ChannelStore& store, int row);
+void InitChannel(ChannelStore& store, int row);
 
 /**
  * Whether a drop-down editor is offered on a cell: on the tone, power,
@@ -43,19 +43,19 @@ bool OffersEditor(const ChannelStore& store, int row, int col);
 std::vector<int> RowsWithEditor(const ChannelStore& store, const std::vector<int>& rows, int col);
 
 /** A tone editor's text committed: empty or None gives None, else the normalised tone. */
-void CommitTone(ChannelContext ctx, ChannelStore& store, int row, int col, const QString& text);
+void CommitTone(ChannelStore& store, int row, int col, const QString& text);
 
 /** A list editor's item committed: the index as value, the item as text. */
-void CommitItem(ChannelContext ctx, ChannelStore& store, int row, int col, int itemIndex);
+void CommitItem(ChannelStore& store, int row, int col, int itemIndex);
 
 /**
  * Channel Edit's write-back: the row becomes the channel its fields show, with
  * the tones, power, bandwidth and switches of settings. An empty RX empties
  * the row. A frequency field that does not read as a number never reaches the
  * table: the row keeps that frequency, and a row without a readable RX is left
- * alone. Sets Changed when the row was written or emptied; returns whether it was.
+ * alone. Returns whether the row was written or emptied.
  */
-bool WriteChannelFields(ChannelContext ctx, ChannelStore& store, int row, const QString& rxText,
-                        const QString& txText, const ChannelValues& settings);
+bool WriteChannelFields(ChannelStore& store, int row, const QString& rxText, const QString& txText,
+                        const ChannelValues& settings);
 
 } // namespace ChannelEditing

@@ -19,14 +19,25 @@
 
 CodeplugDocument::CodeplugDocument(AppContext& ctx, ChannelStore& store, Prompter& prompter,
                                    FileDialogs* dialogs)
-    : m_ctx(ctx), m_store(store), m_prompter(prompter), m_dialogs(dialogs) {}
+    : m_ctx(ctx), m_store(store), m_prompter(prompter), m_dialogs(dialogs) {
+    ResetHistory();
+}
 
 void CodeplugDocument::StartEmpty() {
     m_ctx.SelectFirstModel();
     m_store.ResetRows(m_ctx.all().ChannelCount);
     m_fileName.clear();
-    m_ctx.all().Changed = false;
     ResetHistory();
+}
+
+bool CodeplugDocument::Unsaved() const {
+    // A change not yet made a step (a command still running, qx7-cli) counts
+    // too, but for the codeplug a model choice just began.
+    return m_history.Unsaved() || (!m_freshStep && !(State() == m_history.Current()));
+}
+
+void CodeplugDocument::Touch() {
+    m_history.Touch();
 }
 
 QString CodeplugDocument::SuggestedName(const QString& suffix) const {
@@ -41,9 +52,8 @@ void CodeplugDocument::report(const QString& message) {
 }
 
 bool CodeplugDocument::OfferSave() {
-    if (!m_ctx.all().Changed ||
-        m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_ctx.texts().SaveProgram,
-                              Prompt::kYesNo) != Prompt::kYes)
+    if (!Unsaved() || m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_ctx.texts().SaveProgram,
+                                            Prompt::kYesNo) != Prompt::kYes)
         return true;
     // A refused save keeps the user where they were, with the work in memory.
     return Save() != SaveOutcome::Failed;
@@ -107,17 +117,21 @@ void CodeplugDocument::restore(const DocumentState& state) {
     m_ctx.message() = state.message;
     m_store.RestoreSnapshot(state.rows);
     m_fileName = state.fileName;
-    all.Changed = !m_history.AtSaved();
     refresh();
 }
 
 bool CodeplugDocument::Checkpoint(const QString& name) {
-    return m_history.Record(name, State());
+    const bool step = m_history.Record(name, State());
+    if (m_freshStep)
+        m_history.MarkFresh();
+    m_freshStep = false;
+    return step;
 }
 
 bool CodeplugDocument::Undo() {
     if (!m_history.CanUndo())
         return false;
+    m_freshStep = false;
     restore(m_history.Undo());
     return true;
 }
@@ -125,11 +139,13 @@ bool CodeplugDocument::Undo() {
 bool CodeplugDocument::Redo() {
     if (!m_history.CanRedo())
         return false;
+    m_freshStep = false;
     restore(m_history.Redo());
     return true;
 }
 
 void CodeplugDocument::ResetHistory(bool saved) {
+    m_freshStep = false;
     m_history.Reset(State(), saved);
 }
 
@@ -146,8 +162,7 @@ bool CodeplugDocument::SaveDataFile() {
         report(written.error());
         return false;
     }
-    m_ctx.all().Changed = false;
-    // What was saved is a state of the history, so that undoing back to it clears Changed.
+    // What was saved is a state of the history, so that undoing back to it is unchanged.
     m_history.Record(QString(), State());
     m_history.MarkSaved();
     return true;
@@ -169,7 +184,6 @@ bool CodeplugDocument::OpenDataFile(const QString& path) {
     m_fileName = path;
     Apply(read->codeplug);
     keepSource(read->records);
-    m_ctx.all().Changed = false;
     ResetHistory();
     return true;
 }
@@ -206,7 +220,6 @@ void CodeplugDocument::emptyCodeplug() {
     m_store.ResetRows(m_ctx.all().ChannelCount);
     m_fileName.clear();
     refresh();
-    m_ctx.all().Changed = false;
 }
 
 CodeplugDocument::SaveOutcome CodeplugDocument::Save() {
@@ -247,17 +260,19 @@ bool CodeplugDocument::OpenFile(const QString& path) {
 }
 
 bool CodeplugDocument::ApplyModelChoice(const TMacType& model, const QString& bandText) {
-    TALL& all = m_ctx.all();
-    if (all.Changed && m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_ctx.texts().ClearData,
-                                             Prompt::kYesNo) != Prompt::kYes)
+    if (Unsaved() && m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_ctx.texts().ClearData,
+                                           Prompt::kYesNo) != Prompt::kYes)
         return false;
     // The old codeplug is offered for saving while it is still whole, before the
     // model switches; the New below then has nothing left to ask.
     if (!OfferSave())
         return false;
-    all.Changed = false;
-    // One step of the history, which takes back the model, the band and the channels.
     startCodeplug(model, bandText);
+    // The codeplug just begun has nothing to save; it becomes one step of the
+    // history at the next checkpoint, which takes back the model, the band and
+    // the channels.
+    m_history.MarkFresh();
+    m_freshStep = true;
     return true;
 }
 
@@ -292,8 +307,7 @@ bool CodeplugDocument::NewFromPlan(const ChannelPlan& plan) {
         return false;
     startCodeplug(*model, plan.band);
     fillRows(read->channels);
-    m_ctx.all().Changed = true; // a codeplug made here, not yet saved
-    ResetHistory(false);
+    ResetHistory(false); // a codeplug made here, not yet saved
     refresh();
     return true;
 }
@@ -367,7 +381,7 @@ bool CodeplugDocument::ExportCsvFile(const QString& path) {
 
 void CodeplugDocument::ReplaceChannels(const std::vector<std::optional<ChannelValues>>& channels) {
     fillRows(channels);
-    m_ctx.all().Changed = true;
+    m_history.Touch(); // even when they are the channels it had
 }
 
 std::vector<std::pair<MapEntry, Record>> CodeplugDocument::RadioRecords() {

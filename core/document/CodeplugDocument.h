@@ -40,6 +40,14 @@ class CodeplugDocument {
      */
     void StartEmpty();
 
+    /**
+     * Whether there are changes to save (the caption's "*", the offer to
+     * save): the history's word on it, or a change not yet made a step.
+     */
+    bool Unsaved() const;
+    /** The command just run counts as a change, even where the codeplug is as it was. */
+    void Touch();
+
     const QString& FileName() const { return m_fileName; }
     /**
      * A name for another file made from this codeplug (a printout, a channel
@@ -72,8 +80,8 @@ class CodeplugDocument {
 
     /**
      * Writes the codeplug to the current file name, never leaving a half-written
-     * file. On success clears Changed; on failure reports the problem with the
-     * path, keeps Changed and the file on disk as they were. Returns success.
+     * file. On success nothing is left to save; on failure reports the problem with the
+     * path, keeps the changes and the file on disk as they were. Returns success.
      */
     bool SaveDataFile();
     /**
@@ -87,7 +95,7 @@ class CodeplugDocument {
     enum class SaveOutcome {
         Saved,
         Cancelled, // the save dialog was cancelled: nothing was written
-        Failed,    // the save was refused and reported; Changed stays set
+        Failed,    // the save was refused and reported; the changes stay unsaved
     };
 
     /** Save: to the current file, or to a name the save dialog asks for. */
@@ -115,7 +123,8 @@ class CodeplugDocument {
     /**
      * Model Information's OK: with unsaved changes asks ClearData (No changes
      * nothing) and offers to save the codeplug while it is still whole; then the
-     * model and band become current with an empty codeplug and default settings.
+     * model and band become current with an empty codeplug and default settings,
+     * with nothing to save (also once the next checkpoint made it a step).
      * Returns false when nothing changed.
      */
     bool ApplyModelChoice(const TMacType& model, const QString& bandText);
@@ -159,7 +168,7 @@ class CodeplugDocument {
     void ExportCsv();
     /** Writes the channels in use as CSV; reports a failure and returns false. */
     bool ExportCsvFile(const QString& path);
-    /** The channel table's rows become these channels, one per slot; sets Changed. */
+    /** The channel table's rows become these channels, one per slot; a change even when alike. */
     void ReplaceChannels(const std::vector<std::optional<ChannelValues>>& channels);
 
     /**
@@ -213,4 +222,6 @@ class CodeplugDocument {
     QString m_fileName;
     std::function<void()> m_refresh;
     CodeplugHistory m_history;
+    /** A model choice began the codeplug: the next checkpoint's step leaves nothing to save. */
+    bool m_freshStep = false;
 };

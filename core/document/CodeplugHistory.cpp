@@ -6,6 +6,7 @@ void CodeplugHistory::Reset(const DocumentState& current, bool saved) {
     m_done = 0;
     m_saved = saved ? std::optional<size_t>(0) : std::nullopt;
     m_current = current;
+    m_mark.reset();
 }
 
 bool CodeplugHistory::Record(const QString& name, const DocumentState& now) {
@@ -19,6 +20,7 @@ bool CodeplugHistory::Record(const QString& name, const DocumentState& now) {
     m_steps.push_back({name, m_current, now});
     m_done = m_steps.size();
     m_current = now;
+    m_mark.reset();
     return true;
 }
 
@@ -43,6 +45,7 @@ const DocumentState& CodeplugHistory::Redo() {
 const DocumentState& CodeplugHistory::moveTo(const DocumentState& state, const Step& step) {
     const QString fileName = m_current.fileName;
     m_current = state;
+    m_mark.reset();
     if (step.before.fileName == step.after.fileName)
         m_current.fileName = fileName;
     return m_current;

@@ -41,7 +41,26 @@ class CodeplugHistory {
     const DocumentState& Redo();
 
     /** The current state is saved. */
-    void MarkSaved() { m_saved = m_done; }
+    void MarkSaved() {
+        m_saved = m_done;
+        m_mark.reset();
+    }
+    /**
+     * A command counted as a change though the codeplug is as it was (OK in
+     * Function Setting, a channel written with its own values): unsaved until
+     * the next step, save, undo or redo.
+     */
+    void Touch() { m_mark = true; }
+    /** The current state needs no saving (a codeplug just begun), until the next step, undo or
+     * redo. */
+    void MarkFresh() { m_mark = false; }
+    /**
+     * Whether the codeplug has changes to save: what the last command said
+     * of it (Touch, MarkFresh), else whether its state is not the one saved last.
+     */
+    bool Unsaved() const { return m_mark.value_or(!AtSaved()); }
+    /** The state the history is at: the last recorded, undone or redone. */
+    const DocumentState& Current() const { return m_current; }
     /** The current state is the one saved last (false once that state was dropped). */
     bool AtSaved() const { return m_saved == m_done; }
 
@@ -60,4 +79,6 @@ class CodeplugHistory {
     /** How many steps were done when the document was saved; none once that state is gone. */
     std::optional<size_t> m_saved = 0;
     DocumentState m_current;
+    /** What a command said of the current state; none once a step, save, undo or redo followed. */
+    std::optional<bool> m_mark;
 };

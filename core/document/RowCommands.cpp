@@ -37,7 +37,7 @@ void RowCommands::arrange(const std::vector<int>& order) {
     if (order == identity())
         return;
     m_store.ArrangeRows(order);
-    m_ctx.all().Changed = true;
+    m_doc.Touch();
 }
 
 QString RowCommands::Copy(const std::vector<int>& rows) const {
@@ -67,7 +67,7 @@ void RowCommands::Delete(const std::vector<int>& rows) {
     for (int row : targets) {
         if (m_store.IsPresent(row) || m_store.IsTxEditable(row)) {
             m_store.ClearChannel(row);
-            m_ctx.all().Changed = true;
+            m_doc.Touch();
         }
     }
     m_store.EndUpdate();
@@ -104,7 +104,7 @@ std::vector<int> RowCommands::Paste(const QString& text, int firstRow,
     for (int row : written)
         m_store.SetChannelRow(row, *parsed->channels[static_cast<size_t>(row - 1)]);
     m_store.EndUpdate();
-    m_ctx.all().Changed = true;
+    m_doc.Touch();
     return written;
 }
 
@@ -123,7 +123,7 @@ bool RowCommands::Insert(int row) {
     arrange(order);
     m_store.ClearChannel(row);
     m_store.EndUpdate();
-    m_ctx.all().Changed = true;
+    m_doc.Touch();
     return true;
 }
 

@@ -16,7 +16,7 @@ class Prompter;
  * any order, contiguous or not): copy, cut, paste, delete, insert, move up,
  * move down, move to a place (a drop) and sort by RX frequency. Each keeps
  * every channel whole (frequencies, tones, power, bandwidth, switches, in-use
- * mark), touches no other row, sets Changed when the table changed, and asks
+ * mark), touches no other row, counts as a change when the table changed, and asks
  * before it overwrites or drops a channel in use. The window maps keys, menus
  * and drops onto them; the commands that move rows return where the selected
  * rows are afterwards.
@@ -74,7 +74,8 @@ class RowCommands {
   private:
     /** The rows, sorted, each once, those outside the table left out. */
     std::vector<int> valid(const std::vector<int>& rows) const;
-    /** The table in the order order gives (row n takes row order[n - 1]); Changed when it moved. */
+    /** The table in the order order gives (row n takes row order[n - 1]); a change when it moved.
+     */
     void arrange(const std::vector<int>& order);
     std::vector<int> identity() const;
     /** Move Up (by -1) or Down (by 1). */

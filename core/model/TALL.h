@@ -6,7 +6,7 @@
 
 class TMacType;
 
-/** The application state: language, port, current model and band, and the Changed flag. */
+/** The application state: language, port, current model and band. */
 class TALL {
   public:
     QString LanguageName;
@@ -44,7 +44,6 @@ class TALL {
     QString ModelCode;
     int PicId = 0;
     /** The codeplug in memory differs from what was last saved, opened or cleared. */
-    bool Changed = false;
     QString HelpPrefix;
     bool TestOnline = false;
     /** Write To Radio reads the radio first and keeps its codeplug as a backup. */

@@ -65,7 +65,7 @@ TEST_F(ChannelPlansTest, NewFromPlanMakesAnUnsavedCodeplug) {
     EXPECT_EQ(store.CellText(5, ChannelStore::ColRx), "154.60000");
     EXPECT_EQ(store.CellText(5, ChannelStore::ColBandwidth), "Wide");
     EXPECT_FALSE(store.IsPresent(6));
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
     EXPECT_FALSE(doc.History().CanUndo());
 
     ChannelPlan alien = *murs;

@@ -47,7 +47,7 @@ TEST_F(ChannelStoreTest, TypingRxIntoAnEmptyRowInitialisesIt) {
     EXPECT_EQ(rowValues(store, 3), QStringList({"1", "0", "1", "1", "1"}));
     EXPECT_TRUE(store.InUse(3));
     EXPECT_TRUE(store.IsEditable(3, Col::ColTx));
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
     EXPECT_TRUE(prompter.Log().isEmpty());
     EXPECT_EQ(store.CellText(3, Col::ColChannel), "3");
 }
@@ -133,17 +133,17 @@ TEST(SnapFrequencyTest, MovesDownOntoTheRaster) {
 
 TEST_F(ChannelStoreTest, ToneAndItemEditorsCommit) {
     commit(4, Col::ColRx, "455");
-    ctx.all().Changed = false;
-    CommitTone(ctx.channels(), store, 4, Col::ColDecode, "12");
+    doc.ResetHistory();
+    CommitTone(store, 4, Col::ColDecode, "12");
     EXPECT_EQ(store.CellText(4, Col::ColDecode), "30.0");
-    CommitTone(ctx.channels(), store, 4, Col::ColEncode, "D12");
+    CommitTone(store, 4, Col::ColEncode, "D12");
     EXPECT_EQ(store.CellText(4, Col::ColEncode), "D777N");
-    CommitTone(ctx.channels(), store, 4, Col::ColEncode, "");
+    CommitTone(store, 4, Col::ColEncode, "");
     EXPECT_EQ(store.CellText(4, Col::ColEncode), "None");
-    CommitItem(ctx.channels(), store, 4, Col::ColPower, 0);
+    CommitItem(store, 4, Col::ColPower, 0);
     EXPECT_EQ(store.CellText(4, Col::ColPower), "Low");
     EXPECT_EQ(store.CellValue(4, Col::ColPower), "0");
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
 }
 
 TEST_F(ChannelStoreTest, RelabelCellsFollowsTheLanguageAndKeepsValues) {

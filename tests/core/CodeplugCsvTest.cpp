@@ -63,7 +63,7 @@ TEST_F(CodeplugCsvTest, ExportThenImportGivesTheSameDataFile) {
     // channel the CSV lost would show.
     doc.ReplaceChannels({});
     ASSERT_TRUE(doc.ImportCsvFile(path("channels.csv")).imported);
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
     doc.SetFileName(path("after.dat"));
     ASSERT_TRUE(doc.SaveDataFile());
     EXPECT_EQ(ReadFileBytes(path("after.dat")), ReadFileBytes(path("before.dat")));
@@ -254,7 +254,7 @@ TEST_F(CodeplugCsvTest, ReaderKeepsQuotesCommasAndLineNumbers) {
 
 TEST_F(CodeplugCsvTest, WindowImportAsksBeforeLeavingLinesOut) {
     applyFull();
-    ctx.all().Changed = false;
+    doc.ResetHistory();
     WriteFileBytes(path("plan.csv"), "Location,Frequency\n1,146.0\n2,999\n");
     dialogs.opens.enqueue(path("plan.csv"));
     prompter.Enqueue(Prompt::kNo);
@@ -264,13 +264,13 @@ TEST_F(CodeplugCsvTest, WindowImportAsksBeforeLeavingLinesOut) {
     EXPECT_TRUE(prompter.Log()[0].text.contains("line 3: frequency 999.000000 MHz"));
     EXPECT_FALSE(prompter.Log()[0].text.contains("\\n"));
     EXPECT_EQ(dialogs.lastKind, FileKind::Csv);
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
     EXPECT_EQ(doc.Capture().channels[1]->rx, 146.52);
 
     dialogs.opens.enqueue(path("plan.csv"));
     prompter.Enqueue(Prompt::kYes);
     doc.ImportCsv();
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
     const Codeplug after = doc.Capture();
     EXPECT_EQ(after.channels[0]->rx, 146.0);
     EXPECT_FALSE(after.channels[1]);
@@ -355,7 +355,7 @@ TEST_F(CodeplugCsvTest, WindowImportOffersTheListsOrder) {
 
     // No: by the numbers, and the lines that do not fit are asked about as before.
     prompter.ClearLog();
-    ctx.all().Changed = false;
+    doc.ResetHistory();
     dialogs.opens.enqueue(path("pmr.csv"));
     prompter.Enqueue(Prompt::kNo);
     prompter.Enqueue(Prompt::kYes);
@@ -369,7 +369,7 @@ TEST_F(CodeplugCsvTest, WindowImportOffersTheListsOrder) {
 
 TEST_F(CodeplugCsvTest, AnUnreadableFileChangesNothing) {
     applyFull();
-    ctx.all().Changed = false;
+    doc.ResetHistory();
     EXPECT_FALSE(doc.ImportCsvFile(path("absent.csv")).imported);
     WriteFileBytes(path("notes.csv"), "just some notes\n");
     EXPECT_FALSE(doc.ImportCsvFile(path("notes.csv")).imported);
@@ -382,7 +382,7 @@ TEST_F(CodeplugCsvTest, AnUnreadableFileChangesNothing) {
     EXPECT_EQ(prompter.Log()[2].kind, Prompt::kInfo);
     EXPECT_TRUE(prompter.Log()[2].text.contains("no line gives a channel"));
     EXPECT_TRUE(prompter.Log()[2].text.contains("line 3: frequency 450.000000 MHz"));
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
     EXPECT_TRUE(doc.Capture().channels[15]);
 }
 

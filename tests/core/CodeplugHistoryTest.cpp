@@ -22,6 +22,7 @@ struct Env {
     AppContext& ctx;
     ChannelStore& store;
     CodeplugDocument& doc;
+    ScriptedPrompter& prompter;
     QString folder;
 };
 
@@ -48,7 +49,7 @@ class CodeplugHistoryTest : public CodeplugFixture {
     }
 
     QByteArray original;
-    Env env{ctx, store, doc, dir.path()};
+    Env env{ctx, store, doc, prompter, dir.path()};
 };
 
 /** Each change path of the window program, as the window runs it, and its step's name. */
@@ -60,9 +61,7 @@ const std::vector<Operation>& operations() {
              ChannelEditing::CommitCellText(e.ctx.channels(), e.store, p, 1, Col::ColRx, "455");
          }},
         {"channel 3 TX Power",
-         [](Env& e) {
-             ChannelEditing::CommitItem(e.ctx.channels(), e.store, 3, Col::ColPower, 1);
-         }},
+         [](Env& e) { ChannelEditing::CommitItem(e.store, 3, Col::ColPower, 1); }},
         {"Batch Channel Edit",
          [](Env& e) {
              ScriptedPrompter p;
@@ -85,16 +84,16 @@ const std::vector<Operation>& operations() {
         {"Function Setting",
          [](Env& e) { // as the dialog's OK does
              e.ctx.fun().SquelchLevel = 7;
-             e.ctx.all().Changed = true;
+             e.doc.Touch(); // OK counts as a change
          }},
         {"Embedded Message",
          [](Env& e) {
-             e.ctx.message().Line2 = "WORLD";
-             e.ctx.all().Changed = true;
+             e.ctx.message().Line2 = "WORLD"; // a change to save, as any other
          }},
         {"Model Information",
          [](Env& e) {
-             e.ctx.all().Changed = false;
+             e.prompter.Enqueue(Prompt::kYes); // ClearData, when there are changes
+             e.prompter.Enqueue(Prompt::kNo);  // SaveProgram
              EXPECT_TRUE(
                  e.doc.ApplyModelChoice(*e.ctx.models().FindByCode("7524"), "136 - 174MHz"));
          }},
@@ -105,7 +104,7 @@ const std::vector<Operation>& operations() {
 }
 
 // Every change path one after another, each a step of its own name; undoing
-// them all gives back the saved bytes and clears Changed; redoing them all gives
+// them all gives back the saved bytes and leaves nothing to save; redoing them all gives
 // back what they made.
 TEST_F(CodeplugHistoryTest, EachChangeIsAStepThatUndoesAndRedoes) {
     std::vector<DocumentState> states{doc.State()};
@@ -119,7 +118,7 @@ TEST_F(CodeplugHistoryTest, EachChangeIsAStepThatUndoesAndRedoes) {
         ASSERT_TRUE(doc.Undo());
         EXPECT_TRUE(doc.State() == states[i]) << "undo of " << operations()[i].name.toStdString();
         EXPECT_EQ(doc.History().RedoName(), operations()[i].name);
-        EXPECT_EQ(ctx.all().Changed, i > 0);
+        EXPECT_EQ(doc.Unsaved(), i > 0);
     }
     EXPECT_FALSE(doc.Undo());
     EXPECT_EQ(savedBytes(), original);
@@ -138,14 +137,14 @@ TEST_F(CodeplugHistoryTest, UndoingOneChangeGivesBackTheSavedBytes) {
         op.run(env);
         doc.Checkpoint(op.name);
         EXPECT_NE(savedBytes(), original) << op.name.toStdString();
-        EXPECT_TRUE(ctx.all().Changed || op.name == "Model Information") << op.name.toStdString();
+        EXPECT_TRUE(doc.Unsaved() || op.name == "Model Information") << op.name.toStdString();
         doc.Undo();
-        EXPECT_FALSE(ctx.all().Changed) << op.name.toStdString();
+        EXPECT_FALSE(doc.Unsaved()) << op.name.toStdString();
         EXPECT_EQ(savedBytes(), original) << op.name.toStdString();
     }
 }
 
-TEST_F(CodeplugHistoryTest, ChangedFollowsTheSavedState) {
+TEST_F(CodeplugHistoryTest, UnsavedFollowsTheSavedState) {
     ScriptedPrompter p;
     // A command that changed nothing is no step.
     EXPECT_FALSE(doc.Checkpoint("Function Setting"));
@@ -155,36 +154,36 @@ TEST_F(CodeplugHistoryTest, ChangedFollowsTheSavedState) {
     ChannelEditing::CommitCellText(ctx.channels(), store, p, 2, Col::ColRx, "456");
     doc.Checkpoint("two");
     doc.Undo();
-    EXPECT_FALSE(ctx.all().Changed) << "back at what was saved";
+    EXPECT_FALSE(doc.Unsaved()) << "back at what was saved";
     doc.Undo();
-    EXPECT_TRUE(ctx.all().Changed) << "the file holds channel 1";
+    EXPECT_TRUE(doc.Unsaved()) << "the file holds channel 1";
     doc.Redo();
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
     // A new step drops the redo; the saved state stays reachable behind it.
     ChannelEditing::CommitCellText(ctx.channels(), store, p, 4, Col::ColRx, "457");
     doc.Checkpoint("three");
     EXPECT_FALSE(doc.History().CanRedo());
     EXPECT_EQ(doc.History().UndoName(), QString("three"));
     doc.Undo();
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
     // Once the saved state is undone and another step taken, nothing reaches it.
     doc.Undo();
     ChannelEditing::CommitCellText(ctx.channels(), store, p, 5, Col::ColRx, "458");
     doc.Checkpoint("four");
     doc.Undo();
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
 }
 
 TEST_F(CodeplugHistoryTest, NewAndOpenClearTheHistory) {
     ScriptedPrompter p;
     ChannelEditing::CommitCellText(ctx.channels(), store, p, 1, Col::ColRx, "455");
     doc.Checkpoint("one");
-    ctx.all().Changed = false;
+    doc.ResetHistory();
     ASSERT_TRUE(doc.NewCodeplug());
     EXPECT_FALSE(doc.History().CanUndo());
     ChannelEditing::CommitCellText(ctx.channels(), store, p, 1, Col::ColRx, "455");
     doc.Checkpoint("one");
-    ctx.all().Changed = false;
+    doc.ResetHistory();
     ASSERT_TRUE(doc.OpenDataFile(path("saved.dat")));
     EXPECT_FALSE(doc.History().CanUndo());
     EXPECT_FALSE(doc.History().CanRedo());
@@ -204,10 +203,10 @@ TEST_F(CodeplugHistoryTest, UndoGivesBackTheFileAStepTookTheCodeplugFrom) {
         EXPECT_EQ(doc.FileName(), QString()) << op.name.toStdString();
         ASSERT_TRUE(doc.Undo());
         EXPECT_EQ(doc.FileName(), path("saved.dat")) << op.name.toStdString();
-        EXPECT_FALSE(ctx.all().Changed) << op.name.toStdString();
+        EXPECT_FALSE(doc.Unsaved()) << op.name.toStdString();
         ASSERT_TRUE(doc.Redo());
         EXPECT_EQ(doc.FileName(), QString()) << op.name.toStdString();
-        EXPECT_TRUE(ctx.all().Changed) << op.name.toStdString();
+        EXPECT_TRUE(doc.Unsaved()) << op.name.toStdString();
     }
 
     ScriptedPrompter p;
@@ -218,15 +217,15 @@ TEST_F(CodeplugHistoryTest, UndoGivesBackTheFileAStepTookTheCodeplugFrom) {
     ASSERT_TRUE(doc.SaveDataFile());
     ASSERT_TRUE(doc.Undo());
     EXPECT_EQ(doc.FileName(), path("other.dat"));
-    EXPECT_TRUE(ctx.all().Changed) << "other.dat holds channel 1";
+    EXPECT_TRUE(doc.Unsaved()) << "other.dat holds channel 1";
     ASSERT_TRUE(doc.Redo());
     EXPECT_EQ(doc.FileName(), path("other.dat"));
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
 }
 
 // A language change is no step, and an undo shows the rows in the language in use.
 TEST_F(CodeplugHistoryTest, StatesCompareWhateverTheLanguage) {
-    ChannelEditing::CommitItem(ctx.channels(), store, 3, Col::ColPower, 1);
+    ChannelEditing::CommitItem(store, 3, Col::ColPower, 1);
     doc.Checkpoint("power");
     store.RelabelCells("无", {"低", "高"}, {"宽", "窄"}, {"是", "否"});
     EXPECT_FALSE(doc.Checkpoint("Language File Setup"));

@@ -51,7 +51,7 @@ class DataFileTest : public CodeplugFixture {
         ctx.fun().SideKey = 4;
         ctx.fun().VoxFunction = 1;
         ctx.fun().VoxGainLevel = 0;
-        ctx.all().Changed = true;
+        doc.Touch();
     }
     QStringList storeTexts() const {
         QStringList t;
@@ -75,7 +75,7 @@ TEST_F(DataFileTest, SavingRightAfterStartUpGivesTheDocumentedFile) {
     EXPECT_EQ(file.mid(60 * 16, 16), hexBytes("03 05 01 06 FF FF FF FF FF FF FF FF FF FF FF FF"));
     EXPECT_EQ(file.mid(61 * 16, 16), hexBytes("00 00 F4 34 32 35 38 50 FF FF FF FF FF FF FF FF"));
     EXPECT_EQ(DataFile::Encode(doc.Capture(), ctx.bands(), {}).usedBits, QString(16, '0'));
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
 }
 
 TEST_F(DataFileTest, TheHeaderCarriesTheSaveTime) {
@@ -126,13 +126,13 @@ TEST_F(DataFileTest, SaveThenOpenRestoresTheWholeCodeplug) {
     otherStore.ResetRows(16);
     ScriptedPrompter otherPrompter;
     CodeplugDocument otherDoc(other, otherStore, otherPrompter);
-    other.all().Changed = true;
+    otherDoc.Touch();
     ASSERT_TRUE(otherDoc.OpenDataFile(path("full.dat")));
     EXPECT_EQ(other.all().ModelCode, "7524");
     EXPECT_EQ(other.all().BandText, "136 - 174MHz");
     EXPECT_DOUBLE_EQ(other.all().ModelHigh, 300.0);
     EXPECT_EQ(otherDoc.FileName(), path("full.dat"));
-    EXPECT_FALSE(other.all().Changed);
+    EXPECT_FALSE(otherDoc.Unsaved());
     EXPECT_EQ(other.fun(), fun);
     EXPECT_EQ(other.message(), message);
     ChannelStore& s = otherStore;
@@ -154,7 +154,7 @@ TEST_F(DataFileTest, RefusedFilesChangeNothing) {
     fillCodeplug();
     doc.SetFileName(path("mine.dat"));
     ASSERT_TRUE(doc.SaveDataFile());
-    ctx.all().Changed = true;
+    doc.Touch();
     const QStringList texts = storeTexts();
     const QByteArray good = ReadFileBytes(path("mine.dat"));
 
@@ -200,7 +200,7 @@ TEST_F(DataFileTest, RefusedFilesChangeNothing) {
     EXPECT_EQ(storeTexts(), texts);
     EXPECT_EQ(ctx.all().ModelCode, "7524");
     EXPECT_EQ(ctx.message().Line2, "HELLO 123");
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
 }
 
 TEST_F(DataFileTest, BytesAfterTheBandRecordAreIgnored) {
@@ -217,10 +217,10 @@ TEST_F(DataFileTest, AFailedSaveLeavesTheEarlierFileIntact) {
 
     CommitCellText(ctx.channels(), store, prompter, 1, Col::ColRx, "460");
     store.SetCellText(1, Col::ColRx, "1234.5"); // no record can hold it
-    ASSERT_TRUE(ctx.all().Changed);
+    ASSERT_TRUE(doc.Unsaved());
     EXPECT_FALSE(doc.SaveDataFile());
     EXPECT_EQ(ReadFileBytes(path("keep.dat")), before);
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
     ASSERT_EQ(prompter.Log().size(), 1);
     EXPECT_TRUE(prompter.Log()[0].text.contains(path("keep.dat")));
     EXPECT_TRUE(prompter.Log()[0].text.contains("1234.50000"));
@@ -229,7 +229,7 @@ TEST_F(DataFileTest, AFailedSaveLeavesTheEarlierFileIntact) {
     doc.SetFileName(path("no-such-folder/x.dat"));
     EXPECT_FALSE(doc.SaveDataFile());
     EXPECT_TRUE(prompter.Log().last().text.contains(path("no-such-folder/x.dat")));
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"keep.dat"}));
 }
 
@@ -245,12 +245,12 @@ TEST_F(DataFileTest, AReadOnlyFolderKeepsTheEarlierFile) {
     EXPECT_FALSE(doc.SaveDataFile());
     QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(ReadFileBytes(path("ro/keep.dat")), before);
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
 }
 
 class CommandTest : public CodeplugFixture {};
 
-TEST_F(CommandTest, NewAsksSaveProgramOnlyWhenChanged) {
+TEST_F(CommandTest, NewAsksSaveProgramOnlyWhenUnsaved) {
     doc.NewCodeplug();
     EXPECT_TRUE(prompter.Log().isEmpty());
 
@@ -266,7 +266,7 @@ TEST_F(CommandTest, NewAsksSaveProgramOnlyWhenChanged) {
     EXPECT_FALSE(store.IsPresent(1));
     EXPECT_EQ(ctx.fun().Scan, 0);
     EXPECT_EQ(doc.FileName(), "");
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
     EXPECT_FALSE(QFileInfo::exists(path("old.dat")));
     EXPECT_EQ(ctx.testFre().RxFreq[10], "451.00000");
     EXPECT_EQ(ctx.all().ModelCode, "8524");
@@ -310,11 +310,11 @@ TEST_F(CommandTest, OpenDiscardsChangesAfterNo) {
     dialogs.opens.enqueue(path("base.dat"));
     doc.Open();
     EXPECT_FALSE(store.IsPresent(3));
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
     EXPECT_EQ(prompter.Log().size(), 2);
 }
 
-TEST_F(CommandTest, AReadFillsTheTableAndMarksItChanged) {
+TEST_F(CommandTest, AReadFillsTheTableAndMarksItUnsaved) {
     doc.SetFileName(path("x.dat"));
     Codeplug read = doc.Capture();
     read.channels.assign(16, std::nullopt);
@@ -328,12 +328,12 @@ TEST_F(CommandTest, AReadFillsTheTableAndMarksItChanged) {
     EXPECT_EQ(store.CellText(5, Col::ColDecode), "None");
     EXPECT_EQ(store.CellText(5, Col::ColPower), "Low");
     EXPECT_FALSE(store.IsPresent(4));
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
     EXPECT_EQ(doc.FileName(), "");
 }
 
 // A command that offers to save goes on only when the save did not fail: a
-// refused save leaves the codeplug, its file name and Changed as they were.
+// refused save leaves the codeplug, its file name and its unsaved changes as they were.
 struct OfferedSave {
     const char* name;
     std::function<bool(CodeplugDocument&, AppContext&)> command;
@@ -363,7 +363,7 @@ TEST_P(FailedSave, StopsTheCommandThatAskedForIt) {
     EXPECT_EQ(ctx.fun().Scan, 1);
     EXPECT_EQ(ctx.all().ModelCode, "8524");
     EXPECT_EQ(doc.FileName(), unwritable);
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
     EXPECT_EQ(dialogs.openAsked, 0);
     EXPECT_FALSE(QFileInfo::exists(unwritable));
 }
@@ -388,7 +388,7 @@ TEST_F(CommandTest, AFailedSaveOfACellTheCodecRefusesStopsNewToo) {
     prompter.Enqueue(Prompt::kYes);
     EXPECT_FALSE(doc.NewCodeplug());
     EXPECT_EQ(store.CellText(1, Col::ColDecode), "tone");
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
     EXPECT_FALSE(QFileInfo::exists(path("refused.dat")));
 }
 
@@ -401,11 +401,11 @@ TEST_F(CommandTest, OfferSaveGoesOnAfterNoOrACancelledDialog) {
     prompter.Enqueue(Prompt::kYes); // and the save dialog is cancelled
     EXPECT_TRUE(doc.OfferSave());
     EXPECT_EQ(dialogs.saveAsked, 1);
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
     prompter.Enqueue(Prompt::kYes);
     dialogs.saves.enqueue(path("kept.dat"));
     EXPECT_TRUE(doc.OfferSave());
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
     EXPECT_EQ(ReadFileBytes(path("kept.dat")).size(), 992);
 }
 
@@ -427,7 +427,7 @@ TEST_F(CommandTest, ModelChoiceAsksClearDataThenSavesTheOldCodeplugWhole) {
     EXPECT_EQ(ctx.all().ModelCode, "7524");
     EXPECT_EQ(ctx.all().BandText, "150 - 174MHz");
     EXPECT_FALSE(store.IsPresent(1));
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
     EXPECT_EQ(doc.FileName(), "");
 }
 

@@ -117,42 +117,42 @@ class ChannelFieldsTest : public CodeplugFixture {
 
 TEST_F(ChannelFieldsTest, AFieldThatIsNoNumberNeverReachesTheTable) {
     // RX unreadable: the row keeps its RX, and takes the other fields.
-    EXPECT_TRUE(WriteChannelFields(ctx.channels(), store, 2, "1.2.3", "461.00000", settings));
+    EXPECT_TRUE(WriteChannelFields(store, 2, "1.2.3", "461.00000", settings));
     EXPECT_EQ(store.CellText(2, Col::ColRx), "455.00000");
     EXPECT_EQ(store.CellText(2, Col::ColTx), "461.00000");
     EXPECT_EQ(store.CellText(2, Col::ColDecode), "67.0");
     // TX unreadable: the row keeps its TX; it is not removed.
-    EXPECT_TRUE(WriteChannelFields(ctx.channels(), store, 2, "456", "nan", settings));
+    EXPECT_TRUE(WriteChannelFields(store, 2, "456", "nan", settings));
     EXPECT_EQ(store.CellText(2, Col::ColRx), "456.00000");
     EXPECT_EQ(store.CellText(2, Col::ColTx), "461.00000");
     // An empty row with an unreadable RX stays empty, and nothing counts as changed.
-    ctx.all().Changed = false;
-    EXPECT_FALSE(WriteChannelFields(ctx.channels(), store, 3, "inf", "", settings));
+    doc.ResetHistory();
+    EXPECT_FALSE(WriteChannelFields(store, 3, "inf", "", settings));
     EXPECT_FALSE(store.IsPresent(3));
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
 }
 
 TEST_F(ChannelFieldsTest, ARowWhoseCellsHoldNoNumberIsWrittenOrRefusedWithoutAnError) {
     store.SetCellText(2, Col::ColRx, "abc"); // no channel the codec takes
-    EXPECT_FALSE(WriteChannelFields(ctx.channels(), store, 2, "1.2.3", "", settings));
+    EXPECT_FALSE(WriteChannelFields(store, 2, "1.2.3", "", settings));
     EXPECT_EQ(store.CellText(2, Col::ColRx), "abc");
-    EXPECT_TRUE(WriteChannelFields(ctx.channels(), store, 2, "457", "nan", settings));
+    EXPECT_TRUE(WriteChannelFields(store, 2, "457", "nan", settings));
     EXPECT_EQ(store.CellText(2, Col::ColRx), "457.00000");
     EXPECT_EQ(store.CellText(2, Col::ColTx), ""); // nothing earlier to keep
 }
 
 TEST_F(ChannelFieldsTest, WritesTheChannelOrEmptiesIt) {
-    EXPECT_TRUE(WriteChannelFields(ctx.channels(), store, 4, "462.50000", "", settings));
+    EXPECT_TRUE(WriteChannelFields(store, 4, "462.50000", "", settings));
     const auto row = store.ReadRow(4);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->rx, 462.5);
     EXPECT_FALSE(row->tx); // an empty TX: no transmit frequency
     EXPECT_EQ(row->power, Power::High);
     EXPECT_TRUE(store.IsEditable(4, Col::ColTx));
-    EXPECT_TRUE(WriteChannelFields(ctx.channels(), store, 2, "  ", "460.00000", settings));
+    EXPECT_TRUE(WriteChannelFields(store, 2, "  ", "460.00000", settings));
     EXPECT_FALSE(store.IsPresent(2));
     EXPECT_FALSE(store.InUse(2));
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
 }
 
 TEST_F(ChannelFieldsTest, ChannelEditTxEntry) {
@@ -208,7 +208,7 @@ TEST_P(BatchFill, StepsClampsAndSnaps) {
     EXPECT_EQ(written, !b.rxColumn.isEmpty());
     EXPECT_EQ(column(Col::ColRx), b.rxColumn.isEmpty() ? QStringList(5, "") : b.rxColumn);
     EXPECT_EQ(column(Col::ColTx), b.txColumn.isEmpty() ? QStringList(5, "") : b.txColumn);
-    EXPECT_EQ(ctx.all().Changed, written);
+    EXPECT_EQ(doc.Unsaved(), written);
     EXPECT_EQ(prompter.Log().isEmpty() ? QString() : prompter.Log()[0].text,
               QString(b.prompt) == "ErrRange"  ? ctx.texts().ErrRange
               : QString(b.prompt) == "FChBigT" ? ctx.texts().FChBigT
@@ -235,7 +235,7 @@ TEST_F(BatchFill, FillsChannelsInUseWithoutAQuestion) {
     EXPECT_TRUE(RunBatch(ctx.channels(), store, prompter, run));
     EXPECT_EQ(column(Col::ColRx),
               (QStringList{"", "450.00000", "450.02500", "450.05000", "450.07500"}));
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
 
     run.range = false;
     EXPECT_TRUE(RunBatch(ctx.channels(), store, prompter, run));

@@ -141,13 +141,13 @@ TEST_P(RowSequences, GiveTheirTableAndUndoToTheSavedBytes) {
     if (!s.selection.empty()) {
         EXPECT_EQ(selection, s.selection);
     }
-    EXPECT_EQ(ctx.all().Changed, steps > 0);
+    EXPECT_EQ(doc.Unsaved(), steps > 0);
     while (doc.Undo())
         --steps;
     EXPECT_EQ(steps, 0);
     EXPECT_EQ(Pattern(store), QString(s.before));
     EXPECT_EQ(SavedBytes(), original);
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
     while (doc.Redo()) {
     }
     EXPECT_EQ(Pattern(store), QString(s.after));
@@ -202,7 +202,7 @@ TEST_F(RowCommandsTest, CopyIsTheCsvChannelListAtTheChannelNumbers) {
     EXPECT_TRUE(lines[0].startsWith("Location,Name,Frequency"));
     EXPECT_TRUE(lines[1].startsWith("2,,452.000000,"));
     EXPECT_TRUE(lines[2].startsWith("4,,453.000000,"));
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
     // Only the header when no row holds a channel; pasting it does nothing.
     EXPECT_EQ(rows.Copy({3}).count("\r\n"), 1);
     EXPECT_TRUE(rows.Paste(rows.Copy({3}), 5).empty());
@@ -223,7 +223,7 @@ TEST_F(RowCommandsTest, PastesASpreadsheetsCellsWithOtherColumns) {
     EXPECT_EQ(repeater->power, Power::Low);
     EXPECT_EQ(store.CellText(3, Col::ColRx), QString("446.00625"));
     EXPECT_EQ(store.CellText(3, Col::ColPower), QString("High"));
-    EXPECT_TRUE(ctx.all().Changed);
+    EXPECT_TRUE(doc.Unsaved());
     EXPECT_TRUE(prompter.Log().isEmpty()) << "nothing in use was overwritten";
 }
 
@@ -238,7 +238,7 @@ TEST_F(RowCommandsTest, PasteAsksBeforeItOverwritesOrLeavesLinesOut) {
     EXPECT_EQ(prompter.Log()[0].text, ctx.texts().Overwrite.arg(2));
     EXPECT_EQ(prompter.Log()[0].kind, Prompt::kYesNo);
     EXPECT_EQ(Pattern(store), QString("ABC............."));
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
 
     prompter.ClearLog();
     prompter.Enqueue(Prompt::kYes); // the lines left out
@@ -266,7 +266,7 @@ TEST_F(RowCommandsTest, InsertAsksBeforeTheLastChannelDropsOff) {
     ASSERT_EQ(prompter.Log().size(), 1);
     EXPECT_EQ(prompter.Log()[0].text, ctx.texts().InsertLast.arg(16));
     EXPECT_EQ(Pattern(store), QString("A..............B"));
-    EXPECT_FALSE(ctx.all().Changed);
+    EXPECT_FALSE(doc.Unsaved());
     prompter.Enqueue(Prompt::kYes);
     EXPECT_TRUE(rows.Insert(16));
     EXPECT_EQ(Pattern(store), QString("A..............."));

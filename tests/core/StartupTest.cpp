@@ -31,7 +31,6 @@ TEST_F(StartupTest, WithoutSettingsFileEverythingTakesItsDefault) {
     EXPECT_EQ(all.AppTitle, "QX7");
     EXPECT_TRUE(all.LanguageChoice);
     EXPECT_FALSE(all.TestOnline);
-    EXPECT_FALSE(all.Changed);
     // Without a language file every message is the built-in Chinese text.
     EXPECT_EQ(ctx.texts().Confirmation, QStringLiteral("提示"));
     EXPECT_EQ(ctx.texts().LPortError, QStringLiteral("无法打开端口！"));

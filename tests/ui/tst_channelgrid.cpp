@@ -23,8 +23,12 @@ class ChannelGridTest : public QObject {
         ScriptedPrompter prompter;
         TfChInfo window{ctx, store, prompter};
 
+        /** The commits the table told of: each counts as a change of the codeplug. */
+        int commits = 0;
+
         Table() {
             ctx.SelectFirstModel();
+            QObject::connect(&window, &TfChInfo::committed, [this] { ++commits; });
             window.resize(900, 600);
             window.FormShow();
             window.show();
@@ -61,7 +65,7 @@ class ChannelGridTest : public QObject {
         QCOMPARE(t.store.CellText(1, Col::ColPower), QString("High"));
         QCOMPARE(t.store.CellText(1, Col::ColBandwidth), QString("Wide"));
         QCOMPARE(t.store.CellValue(1, Col::ColScanAdd), QString("1"));
-        QVERIFY(t.ctx.all().Changed);
+        QVERIFY(t.commits > 0);
         // 438.5 lies outside the band 450 - 470MHz of the UHF model: one warning.
         QCOMPARE(t.prompter.Log().size(), 1);
         QCOMPARE(t.prompter.Log()[0].text, t.ctx.texts().OutRange);
@@ -173,7 +177,7 @@ class ChannelGridTest : public QObject {
         t.editor("cbQT")->setCurrentIndex(t.editor("cbQT")->count() - 1);
         t.window.SelectCell(3, Col::ColDecode);
         QCOMPARE(t.editor("cbQT")->currentText(), QString("None")); // the cell's own value
-        t.ctx.all().Changed = false;
+        t.commits = 0;
         const QStringList before = {t.store.CellText(2, Col::ColDecode),
                                     t.store.CellText(3, Col::ColDecode),
                                     t.store.CellText(4, Col::ColDecode)};
@@ -204,7 +208,7 @@ class ChannelGridTest : public QObject {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(t.editor("cbfsgl"), &wheel);
         QCOMPARE(t.store.CellValue(3, Col::ColPower), QString("1"));
-        QVERIFY(!t.ctx.all().Changed);
+        QCOMPARE(t.commits, 0);
 
         // Esc closes a tone editor without committing what was typed.
         t.window.SelectCell(3, Col::ColEncode);
@@ -213,7 +217,7 @@ class ChannelGridTest : public QObject {
         QTest::keyClick(t.editor("cbDQT"), Qt::Key_Escape);
         QCOMPARE(t.visibleEditor(), QString());
         QCOMPARE(t.store.CellText(3, Col::ColEncode), QString("None"));
-        QVERIFY(!t.ctx.all().Changed);
+        QCOMPARE(t.commits, 0);
 
         // Typing and then an arrow key confirms the typing and moves on.
         t.window.SelectCell(3, Col::ColEncode);
@@ -233,11 +237,11 @@ class ChannelGridTest : public QObject {
             return QString("254.1");
         };
         t.window.SelectCell(7, Col::ColEncode);
-        t.ctx.all().Changed = false;
+        t.commits = 0;
         QTest::mouseDClick(t.editor("cbDQT")->lineEdit(), Qt::LeftButton);
         QCOMPARE(asked, 1);
         QCOMPARE(t.store.CellText(7, Col::ColEncode), QString("254.1"));
-        QVERIFY(t.ctx.all().Changed);
+        QVERIFY(t.commits > 0);
         t.window.PickTone = [] { return QString(); }; // closed without a choice
         QTest::mouseDClick(t.editor("cbDQT")->lineEdit(), Qt::LeftButton);
         QCOMPARE(t.store.CellText(7, Col::ColEncode), QString("254.1"));

@@ -94,7 +94,7 @@ class EditDialogsTest : public QObject {
         QCOMPARE(c.store.CellText(16, Col::ColDecode), QString("None"));
         QCOMPARE(c.store.CellText(16, Col::ColPower), QString("High"));
         QCOMPARE(c.store.CellText(16, Col::ColScanAdd), QString("No"));
-        QVERIFY(c.ctx.all().Changed);
+        QVERIFY(dialog.Filled()); // a change of the codeplug
         QVERIFY(c.prompter.Log().isEmpty());
     }
 
@@ -127,7 +127,6 @@ class EditDialogsTest : public QObject {
     void batchRangeRules() {
         Codeplug c;
         ChannelEditing::CommitCellText(c.ctx.channels(), c.store, c.prompter, 1, Col::ColRx, "455");
-        c.ctx.all().Changed = false;
         c.prompter.ClearLog();
         TfBBatchEdit dialog(c.ctx, c.store, c.prompter);
         dialog.findChild<QRadioButton*>("rOne")->setChecked(true);
@@ -141,7 +140,7 @@ class EditDialogsTest : public QObject {
         dialog.Ok();
         QCOMPARE(c.prompter.Log().size(), 1);
         QCOMPARE(c.prompter.Log()[0].text, c.ctx.texts().FChBigT);
-        QVERIFY(!c.ctx.all().Changed);
+        QVERIFY(!dialog.Filled());
 
         from->setValue(3);
         dialog.Ok();
@@ -200,7 +199,7 @@ class EditDialogsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog, kHangGuardMs));
         QVERIFY(!dialog.MainPanel()->isEnabled());
         QVERIFY(dialog.Receive()->text().isEmpty());
-        QVERIFY(!c.ctx.all().Changed);
+        QVERIFY(!dialog.Wrote());
         enter(dialog.Receive(), "438.5");
         QCOMPARE(dialog.Send()->text(), QString("438.50000"));
         QVERIFY(dialog.MainPanel()->isEnabled());
@@ -209,7 +208,7 @@ class EditDialogsTest : public QObject {
             row << c.store.CellText(4, col);
         QCOMPARE(row, QStringList({"438.50000", "438.50000", "None", "None", "High", "Wide", "No",
                                    "No", "No"}));
-        QVERIFY(c.ctx.all().Changed);
+        QVERIFY(dialog.Wrote());              // a change of the codeplug
         QCOMPARE(c.prompter.Log().size(), 1); // outside the band 450 - 470MHz
 
         auto* decode = dialog.findChild<ToneComboBox*>("cbQT");
@@ -325,7 +324,7 @@ class EditDialogsTest : public QObject {
         number->setValue(5);
         QVERIFY(!dialog.MainPanel()->isEnabled());
         number->setValue(2);
-        QVERIFY(!c.ctx.all().Changed);
+        QVERIFY(!dialog.Wrote());
         QCOMPARE(c.store.CellText(2, Col::ColDecode), QString("D023I"));
 
         // A typed channel number is rounded and clamped, without an error.
@@ -366,7 +365,6 @@ class EditDialogsTest : public QObject {
             dialog.findChild<QPushButton*>("btnOk")->click();
             QVERIFY(c.ctx.testFre().TxFreq[0].isEmpty());
             QCOMPARE(c.ctx.testFre().RxFreq[1], QString("470.00000"));
-            QVERIFY(!c.ctx.all().Changed);
         }
     }
 
@@ -389,7 +387,6 @@ class EditDialogsTest : public QObject {
         dialog.findChild<QPushButton*>("btnOk")->click();
         QCOMPARE(c.ctx.message().Line1, QString("HELLO12 x"));
         QCOMPARE(c.ctx.message().Line2, QString(32, 'A'));
-        QVERIFY(!c.ctx.all().Changed);
     }
 };
 

@@ -40,7 +40,7 @@ class MainWindowTest : public QObject {
         TfMainFrm& w = *p.window;
         QVERIFY(w.Shown());
         QCOMPARE(w.windowTitle(), QString("QX7"));
-        QVERIFY(!p.ctx->all().Changed);
+        QVERIFY(!p.window->Document().Unsaved());
         QCOMPARE(p.ctx->all().ModelCode, QString("8524"));
         QCOMPARE(w.findChild<QLabel*>("stModel")->text(), QString("QX7(UHF)"));
         QCOMPARE(w.findChild<QLabel*>("stFreq")->text(), QString("450 - 470MHz"));
@@ -153,7 +153,7 @@ class MainWindowTest : public QObject {
         QFETCH(bool, opensDialog);
         RunningProgram p;
         p.addChannel(2, "460");
-        p.ctx->all().Changed = false;
+        p.window->Document().ResetHistory();
         TfChInfo* table = p.window->ChannelTable();
         QWidget* focus = table->Grid();
         if (inEditor) {
@@ -212,7 +212,7 @@ class MainWindowTest : public QObject {
         RunningProgram p;
         p.addChannel(2, "460");
         p.addChannel(3, "461");
-        p.ctx->all().Changed = false;
+        p.window->Document().ResetHistory();
         p.window->Document().ResetHistory();
         TfChInfo* table = p.window->ChannelTable();
         table->SelectCell(2, column);
@@ -232,7 +232,7 @@ class MainWindowTest : public QObject {
         for (QSignalSpy* spy : spies)
             QCOMPARE(spy->count(), 0);
         QCOMPARE(p.window->Store().CellText(3, Col::ColRx), QString("461.00000"));
-        QVERIFY(!p.ctx->all().Changed);
+        QVERIFY(!p.window->Document().Unsaved());
         if (key == "Ctrl+V" || key == "Shift+Ins")
             QVERIFY(line->text().contains("469.5"));
         if (key == "Ctrl+A" || key == "Ctrl+C" || key == "Ctrl+Ins") {
@@ -305,7 +305,7 @@ class MainWindowTest : public QObject {
         for (int row : {1, 2, 3})
             p.addChannel(row, qPrintable(QString::number(450 + row)));
         w.RunCommand(1); // New...
-        p.ctx->all().Changed = false;
+        p.window->Document().ResetHistory();
         for (int row : {1, 2, 3})
             p.addChannel(row, qPrintable(QString::number(450 + row)));
         w.Document().ResetHistory();
@@ -334,7 +334,7 @@ class MainWindowTest : public QObject {
         QTest::keySequence(grid, QKeySequence("Ctrl+Z"));
         QCOMPARE(rx(2), QString("452.00000"));
         QCOMPARE(rx(3), QString("453.00000"));
-        QVERIFY(!p.ctx->all().Changed);
+        QVERIFY(!p.window->Document().Unsaved());
 
         // Rows 1 and 2 copied with Ctrl+C and pasted with Shift+Ins at row 10.
         table->SelectRows({1, 2});
@@ -402,7 +402,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(p.window->Store().CellText(1, Col::ColRx), QString("446.00625"));
         QCOMPARE(p.window->Store().CellText(16, Col::ColRx), QString("446.19375"));
         QCOMPARE(p.window->Store().CellText(1, Col::ColPower), QString("Low"));
-        QVERIFY(p.ctx->all().Changed);
+        QVERIFY(p.window->Document().Unsaved());
         QCOMPARE(p.window->windowTitle(), QString("QX7*"));
         QVERIFY(!p.window->Item("Undo")->isEnabled());
     }
@@ -476,7 +476,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(redo->text(), QString("&Redo Import CSV"));
         QTest::keySequence(grid, QKeySequence("Ctrl+Z"));
         QCOMPARE(w.Store().CellText(2, Col::ColRx), QString());
-        QVERIFY(!p.ctx->all().Changed);
+        QVERIFY(!p.window->Document().Unsaved());
         QCOMPARE(w.windowTitle(), QString("QX7"));
         QVERIFY(!undo->isEnabled());
         QTest::keySequence(grid, QKeySequence("Ctrl+Y"));
@@ -495,7 +495,7 @@ class MainWindowTest : public QObject {
         p.window->Item("tbNew")->trigger();
         QCOMPARE(p.prompter.Log().size(), 1); // SaveProgram
         QVERIFY(!p.window->Store().IsPresent(1));
-        QVERIFY(!p.ctx->all().Changed);
+        QVERIFY(!p.window->Document().Unsaved());
 
         p.window->Item("O1")->trigger();
         QCOMPARE(p.dialogs.openAsked, 1);
@@ -639,11 +639,33 @@ class MainWindowTest : public QObject {
         QVERIFY(!p.window->findChild<QWidget*>("pBar")->isHidden());
     }
 
+    // OK in Function Setting counts as a change even when nothing was altered;
+    // Cancel does not. Undo and a save leave nothing to save again.
+    void functionSettingOkIsAChange() {
+        RunningProgram p;
+        const auto runFunctionSetting = [&p](const char* button) {
+            auto seen = WhenModal(
+                [button](QWidget* modal) { modal->findChild<QPushButton*>(button)->click(); });
+            p.window->RunCommand(37);
+            QCOMPARE(*seen, QString("fBFunSet"));
+        };
+        runFunctionSetting("btnCancel");
+        QVERIFY(!p.window->Document().Unsaved());
+        QCOMPARE(p.window->windowTitle(), QString("QX7"));
+        runFunctionSetting("btnOk");
+        QVERIFY(p.window->Document().Unsaved());
+        QCOMPARE(p.window->windowTitle(), QString("QX7*"));
+        p.dialogs.saves.enqueue(p.home.file("same.dat"));
+        p.window->RunCommand(3); // Save
+        QVERIFY(!p.window->Document().Unsaved());
+        QVERIFY(!p.window->windowTitle().endsWith('*'));
+    }
+
     void modelInformationApplies() {
         RunningProgram p;
         p.addChannel(1, "460");
-        p.ctx->all().Changed = false;
         p.ctx->fun().Scan = 1;
+        p.window->Document().ResetHistory(); // as saved: nothing to ask
         auto seen = WhenModal([](QWidget* modal) {
             modal->findChild<QComboBox*>("cbCopmut")->setCurrentIndex(1);
             modal->findChild<QPushButton*>("btnOk")->click();
@@ -654,7 +676,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(p.ctx->all().BandText, QString("150 - 174MHz"));
         QVERIFY(!p.window->Store().IsPresent(1));
         QCOMPARE(p.ctx->fun().Scan, 0);
-        QVERIFY(!p.ctx->all().Changed);
+        QVERIFY(!p.window->Document().Unsaved());
         QVERIFY(p.prompter.Log().isEmpty());
         QCOMPARE(p.window->findChild<QLabel*>("stModel")->text(), QString("QX7(VHF)"));
     }
@@ -690,7 +712,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(saved.mid(16, 4), QByteArray::fromHex("00000046"));
         QCOMPARE(p.ctx->all().ModelCode, QString("7524"));
         QVERIFY(!p.window->Store().IsPresent(1));
-        QVERIFY(!p.ctx->all().Changed);
+        QVERIFY(!p.window->Document().Unsaved());
         QCOMPARE(p.window->Document().FileName(), QString());
     }
 

@@ -60,10 +60,10 @@ class PrintingTest : public QObject {
             dialog.findChild<QSpinBox*>("seVoxLevel")->setValue(3);
             dialog.findChild<QComboBox*>("cxScan")->setCurrentIndex(1);
             dialog.findChild<QPushButton*>("btnCancel")->click();
+            QCOMPARE(dialog.result(), int(QDialog::Rejected)); // no change of the codeplug
         }
         QCOMPARE(ctx.fun().VoxGainLevel, 0);
         QCOMPARE(ctx.fun().Scan, 0);
-        QVERIFY(!ctx.all().Changed);
         {
             TfBFunSet dialog(ctx);
             dialog.Check("chVoxFun")->click();
@@ -73,17 +73,16 @@ class PrintingTest : public QObject {
             QVERIFY(!dialog.findChild<QWidget*>("Panel1")->isEnabled());
             QCOMPARE(dialog.Shown("seVoxLevel"), QString("3"));
             dialog.findChild<QPushButton*>("btnOk")->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted)); // a change of the codeplug
         }
         QCOMPARE(ctx.fun().VoxGainLevel, 2);
         QCOMPARE(ctx.fun().VoxInhibitOnReceive, 1);
         QCOMPARE(ctx.fun().VoxFunction, 0);
-        QVERIFY(ctx.all().Changed);
 
-        ctx.all().Changed = false;
         const TFun before = ctx.fun();
         TfBFunSet dialog(ctx);
-        dialog.findChild<QPushButton*>("btnOk")->click(); // no change: still marked changed
-        QVERIFY(ctx.all().Changed);
+        dialog.findChild<QPushButton*>("btnOk")->click(); // no change: still counts as one
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(ctx.fun(), before);
     }
 

@@ -203,7 +203,7 @@ class RadioDialogsTest : public QObject {
         const ChannelStore& s = p.window->Store();
         QCOMPARE(s.CellText(3, Col::ColRx), QString("462.56250"));
         QCOMPARE(s.CellText(3, Col::ColDecode), QString("67.0"));
-        QVERIFY(p.ctx->all().Changed);
+        QVERIFY(p.window->Document().Unsaved());
         QCOMPARE(p.ctx->message().Line1, QString("QX7 TEST"));
         QCOMPARE(p.window->Document().FileName(), QString());
         QCOMPARE(p.window->windowTitle(), QString("QX7*")); // unsaved changes
@@ -234,7 +234,7 @@ class RadioDialogsTest : public QObject {
         QVERIFY(p.window->Document().SaveDataFile());
         p.run(21, [&p] { return p.asked(p.ctx->texts().WriteOk); });
         QVERIFY(p.asked(p.ctx->texts().WriteOk));
-        QVERIFY(!p.ctx->all().Changed); // a write leaves it alone
+        QVERIFY(!p.window->Document().Unsaved()); // a write leaves it alone
         QCOMPARE(ReadFileBytes(files.file("dump.bin")),
                  *SimulatedRadio::ImageFromDataFile(ReadFileBytes(files.file("saved.dat")),
                                                     p.ctx->models()));
@@ -266,7 +266,7 @@ class RadioDialogsTest : public QObject {
         Program p(sim);
         ChannelEditing::CommitCellText(p.ctx->channels(), p.window->Store(), p.prompter, 2,
                                        Col::ColRx, "460");
-        p.ctx->all().Changed = false;
+        p.window->Document().ResetHistory();
         p.prompter.ClearLog();
         p.prompter.Enqueue(Prompt::kRetry);
         p.prompter.Enqueue(Prompt::kCancel);
@@ -280,7 +280,7 @@ class RadioDialogsTest : public QObject {
         QCOMPARE(questions, 2);
         QVERIFY(!p.asked(p.ctx->texts().ReadOk));
         QCOMPARE(p.window->Store().CellText(2, Col::ColRx), QString("460.00000"));
-        QVERIFY(!p.ctx->all().Changed);
+        QVERIFY(!p.window->Document().Unsaved());
         QCOMPARE(p.ctx->all().ModelCode, QString("8524"));
     }
 

@@ -146,11 +146,9 @@ void DropDownEditors::commitEditor(QComboBox* editor) {
     m_store.BeginUpdate();
     for (int row : rows) {
         if (editor->isEditable())
-            ChannelEditing::CommitTone(m_ctx.channels(), m_store, row, m_editCol,
-                                       editor->currentText());
+            ChannelEditing::CommitTone(m_store, row, m_editCol, editor->currentText());
         else
-            ChannelEditing::CommitItem(m_ctx.channels(), m_store, row, m_editCol,
-                                       editor->currentIndex());
+            ChannelEditing::CommitItem(m_store, row, m_editCol, editor->currentIndex());
     }
     m_store.EndUpdate();
     emit committed(rows.size() > 1 ? 0 : m_editRow, m_editCol);

@@ -142,5 +142,6 @@ void TfBBatchEdit::Ok() {
     run.stepKhz = m_cbJg->currentText();
     run.descending = m_rdesc->isChecked();
     m_settings->Fill(run.settings);
-    RunBatch(m_ctx.channels(), m_store, m_prompter, run);
+    if (RunBatch(m_ctx.channels(), m_store, m_prompter, run))
+        m_filled = true;
 }

@@ -30,11 +30,14 @@ class TfBBatchEdit : public QDialog {
 
     /** OK: validates, then fills. */
     void Ok();
+    /** Whether OK filled channels. */
+    bool Filled() const { return m_filled; }
 
   private:
     AppContext& m_ctx;
     ChannelStore& m_store;
     Prompter& m_prompter;
+    bool m_filled = false;
     FrequencyEdit* m_eReceive;
     FrequencyEdit* m_eSend;
     QComboBox* m_cbJg;

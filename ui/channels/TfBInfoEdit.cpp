@@ -120,8 +120,8 @@ void TfBInfoEdit::writeBack() {
         return;
     ChannelValues settings;
     m_settings->Fill(settings);
-    WriteChannelFields(m_ctx.channels(), m_store, channel(), m_eReceive->text(), m_eSend->text(),
-                       settings);
+    if (WriteChannelFields(m_store, channel(), m_eReceive->text(), m_eSend->text(), settings))
+        m_wrote = true;
 }
 
 void TfBInfoEdit::rxChanged() {

@@ -30,6 +30,8 @@ class TfBInfoEdit : public QDialog {
     FrequencyEdit* Receive() const { return m_eReceive; }
     FrequencyEdit* Send() const { return m_eSend; }
     QWidget* MainPanel() const { return m_pMain; }
+    /** Whether a channel was written or emptied while the dialog was open. */
+    bool Wrote() const { return m_wrote; }
 
   private:
     void loadChannel();
@@ -48,5 +50,6 @@ class TfBInfoEdit : public QDialog {
     FrequencyEdit* m_eSend;
     ChannelSettingsControls* m_settings;
     bool m_loading = false;
+    bool m_wrote = false;
     bool m_txGuard = false;
 };

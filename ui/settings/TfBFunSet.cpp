@@ -171,7 +171,6 @@ void TfBFunSet::ok() {
     const bool gainShown = m_storedGain >= 0 && m_storedGain <= 4;
     if (gainShown || m_gain->property("touched").toBool())
         fun.VoxGainLevel = m_gain->value() - 1;
-    m_ctx.all().Changed = true; // even when nothing was altered
     accept();
 }
 

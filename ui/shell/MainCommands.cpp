@@ -96,7 +96,8 @@ void MainCommands::Run(int tag) {
         break;
     case kFunctionSetting: {
         TfBFunSet dialog(m_ctx, parent);
-        dialog.exec();
+        if (dialog.exec() == QDialog::Accepted)
+            m_doc.Touch(); // even when nothing was altered
         break;
     }
     case kChannelEdit: {
@@ -105,12 +106,16 @@ void MainCommands::Run(int tag) {
                            parent);
         dialog.PickTone = pickTone;
         dialog.exec();
+        if (dialog.Wrote())
+            m_doc.Touch();
         break;
     }
     case kBatchEdit: {
         TfBBatchEdit dialog(m_ctx, m_window.Store(), m_prompter, parent);
         dialog.PickTone = pickTone;
         dialog.exec();
+        if (dialog.Filled())
+            m_doc.Touch();
         break;
     }
     case kTestFrequency: {

@@ -127,7 +127,7 @@ void TfMainFrm::OpenFile(const QString& path) {
 }
 
 void TfMainFrm::rememberFile() {
-    if (!m_doc.FileName().isEmpty() && !m_ctx.all().Changed)
+    if (!m_doc.FileName().isEmpty() && !m_doc.Unsaved())
         m_recent->Remember(m_doc.FileName());
 }
 
@@ -262,17 +262,19 @@ void TfMainFrm::FormShow() {
     Item("N9")->setVisible(true);
     RefreshStatus();
     openChannelTable();
-    all.Changed = false;
     m_doc.ResetHistory();
     updateUndo();
+    RefreshStatus(); // the caption: nothing to save
 }
 
 void TfMainFrm::openChannelTable() {
     if (!m_chInfo) {
         m_chInfo = new TfChInfo(m_ctx, m_store, m_prompter);
         m_chInfo->PickTone = [this] { return TfToneOption::PickTone(m_ctx, this); };
-        connect(m_chInfo, &TfChInfo::committed, this,
-                [this](int row, int col) { checkpoint(cellName(row, col)); });
+        connect(m_chInfo, &TfChInfo::committed, this, [this](int row, int col) {
+            m_doc.Touch(); // a cell given a value is a change, even its own value
+            checkpoint(cellName(row, col));
+        });
         connect(m_chInfo, &TfChInfo::contextMenuWanted, this, &TfMainFrm::rowMenu);
         connect(m_chInfo, &TfChInfo::rowsDropped, this,
                 [this](const std::vector<int>& rows, int before) {
@@ -312,7 +314,7 @@ void TfMainFrm::RefreshStatus() {
     setWindowTitle((m_doc.FileName().isEmpty()
                         ? all.AppTitle
                         : QStringLiteral("%1 [%2]").arg(all.AppTitle, m_doc.FileName())) +
-                   (all.Changed ? QStringLiteral("*") : QString()));
+                   (m_doc.Unsaved() ? QStringLiteral("*") : QString()));
 }
 
 bool TfMainFrm::ChannelTableShown() const {

@@ -94,8 +94,8 @@ class TfMainFrm : public QMainWindow {
     /** After an edit or a command: a step of the history when the codeplug changed. */
     void checkpoint(const QString& name);
     /** The name of the step a command makes: its menu caption. */
-    QString commandName(int tag) const;
     /** "Channel 3 RX Frequency". */
+    QString commandName(int tag) const;
     QString cellName(int row, int col) const;
     /** Undo and Redo name their steps, and are enabled when there is one. */
     void updateUndo();
