@@ -117,6 +117,7 @@ void CodeplugDocument::restore(const DocumentState& state) {
     m_ctx.message() = state.message;
     m_store.RestoreSnapshot(state.rows);
     m_fileName = state.fileName;
+    m_freshStep = false;
     refresh();
 }
 
@@ -131,7 +132,6 @@ bool CodeplugDocument::Checkpoint(const QString& name) {
 bool CodeplugDocument::Undo() {
     if (!m_history.CanUndo())
         return false;
-    m_freshStep = false;
     restore(m_history.Undo());
     return true;
 }
@@ -139,7 +139,6 @@ bool CodeplugDocument::Undo() {
 bool CodeplugDocument::Redo() {
     if (!m_history.CanRedo())
         return false;
-    m_freshStep = false;
     restore(m_history.Redo());
     return true;
 }
