@@ -10,6 +10,7 @@ Prompt::Result CliPrompter::ShowPrompt(const QString& caption, const QString& te
         PrintError(text);
         return Prompt::kOk;
     case Prompt::kYesNo:
+    case Prompt::kYesNoDefaultNo:
         PrintError(QStringLiteral("%1 %2 %3").arg(caption, text, m_answerYes ? "Yes" : "No"));
         return m_answerYes ? Prompt::kYes : Prompt::kNo;
     case Prompt::kRetryCancel:

@@ -13,6 +13,8 @@ constexpr int kSessionFailed = 3;
 constexpr int kPortFailed = 4;
 /** diff: the two codeplugs differ. */
 constexpr int kDiffer = 5;
+/** check: the codeplug breaks a rule of a radio service (the findings are printed). */
+constexpr int kFindings = 6;
 /** write: a radio was written, but its log line or the trace could not be written. */
 constexpr int kNotLogged = 7;
 } // namespace ExitCode

@@ -7,6 +7,7 @@
 #include "Workspace.h"
 #include "base/MessageText.h"
 #include "base/Sentences.h"
+#include "document/CodeplugCheck.h"
 #include "port/PortSessionRunner.h"
 #include "workflow/ProgrammedLog.h"
 #include "workflow/WriteWorkflow.h"
@@ -83,6 +84,8 @@ class Answers : public QObject {
 int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
     QCommandLineParser parser;
     const QCommandLineOption force("force", "Answer Yes when the radio is of another model.");
+    const QCommandLineOption checkOption(
+        "check", "Write nothing when the codeplug breaks a rule of a radio service.");
     const QCommandLineOption backupOption(
         "backup",
         "Read the radio first and keep its codeplug in FILE (or, when FILE is there, "
@@ -98,8 +101,8 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
         "the next answers.");
     const QCommandLineOption logOption(
         "log", "Add a line for each radio to this CSV log (new, or one of QX7's).", "FILE");
-    parser.addOptions({PortOption(), force, backupOption, verifyOption, TraceOption(), repeatOption,
-                       autoOption, logOption});
+    parser.addOptions({PortOption(), force, checkOption, backupOption, verifyOption, TraceOption(),
+                       repeatOption, autoOption, logOption});
     if (!ParseArgs(parser, *this, args, 1))
         return ExitCode::kUsage;
     if (!RequirePort(parser))
@@ -135,6 +138,17 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
         PrintError(Say(Sentences::CliFileProblem,
                        {MessageText::Path(file), e.message(), Say(Sentences::NothingWritten)}));
         return ExitCode::kBadFile;
+    }
+    // The rules of the radio services: warnings, or with --check the end, before
+    // the port is opened.
+    const CodeplugCheck::Outcome checked = CodeplugCheck::Run(
+        ws.doc.Capture(), ServiceRules::List(ServiceRules::Folder(ws.ctx.all().AppDir)), QString(),
+        env.language);
+    for (const CodeplugCheck::Finding& f : checked.findings)
+        PrintError(Say(Sentences::CheckWarning, {f.text}));
+    if (parser.isSet(checkOption) && !checked.findings.empty()) {
+        PrintError(Say(Sentences::AndThen, {Say(Sentences::CheckStopsWrite), untouched}));
+        return ExitCode::kFindings;
     }
     const QString name = parser.value(PortOption());
     const PortNames names(ws.ctx.all());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CheckCommand.h"
 #include "CliCommand.h"
 #include "DiffCommand.h"
 #include "DoctorCommand.h"
@@ -32,6 +33,7 @@ std::vector<std::unique_ptr<CliCommand>> allCommands() {
     commands.push_back(std::make_unique<InfoCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
+    commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
     commands.push_back(std::make_unique<ModelsCommand>());
     commands.push_back(std::make_unique<PlansCommand>());
@@ -51,8 +53,9 @@ QString usage(const std::vector<std::unique_ptr<CliCommand>>& commands) {
             QStringLiteral("  %1 %2\n      %3\n").arg(c->name(), c->synopsis(), c->description());
     text += "\nExit status: 0 success, 1 wrong usage, 2 a file or its content is not acceptable\n"
             "(or standard output cannot be written), 3 a radio session failed, 4 the port cannot\n"
-            "be opened, 5 diff found differences, 7 a radio was written but its --log line or\n"
-            "--trace could not be written, 128 + N a signal N (130 for Ctrl+C) stopped a session.\n"
+            "be opened, 5 diff found differences, 6 check found a rule broken, 7 a radio was\n"
+            "written but its --log line or --trace could not be written, 128 + N a signal N\n"
+            "(130 for Ctrl+C) stopped a session.\n"
             "--home DIR (or QX7_HOME) names the folder of SysInfo.Ini and the language files;\n"
             "--language NAME the language of the messages (by default the locale's: Chinese for\n"
             "a Chinese locale, else English).\n";
@@ -134,8 +137,9 @@ int main(int argc, char** argv) {
     // disk or a closed file behind it is a failure, not a success.
     if (const Result<void> finished = FinishOutput(); !finished) {
         PrintError(finished.error());
-        // A report that did not arrive outranks what it would have said (diff's 5 too).
-        if (status == ExitCode::kOk || status == ExitCode::kDiffer)
+        // A report that did not arrive outranks what it would have said (diff's 5 and
+        // check's 6 too).
+        if (status == ExitCode::kOk || status == ExitCode::kDiffer || status == ExitCode::kFindings)
             status = ExitCode::kBadFile;
     }
     return status;

@@ -7,9 +7,10 @@
 namespace Prompt {
 /** The kinds of prompt, by the numbers of the platform's message boxes. */
 enum Kind : int {
-    kInfo = 1,        // OK, information icon
-    kYesNo = 2,       // Yes and No, question icon
-    kRetryCancel = 22 // Retry and Cancel, question icon
+    kInfo = 1,            // OK, information icon
+    kYesNo = 2,           // Yes and No, question icon
+    kRetryCancel = 22,    // Retry and Cancel, question icon
+    kYesNoDefaultNo = 258 // Yes and No, question icon, No the default (the second button)
 };
 /** The button the user pressed, by the platform's result codes. */
 enum Result : int { kOk = 1, kCancel = 2, kRetry = 4, kYes = 6, kNo = 7 };

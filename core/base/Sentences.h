@@ -218,6 +218,28 @@ class Sentences {
         LogCannot,
         LogNotOurs,
         BackupNoName,
+        // Service rules and the check of a codeplug against them.
+        RulesLine,
+        RulesRange,
+        RulesChannel,
+        RulesWord,
+        RulesSource,
+        CheckFinding,
+        CheckReceiveOnly,
+        CheckDscOnly,
+        CheckPaired,
+        CheckSimplexRx,
+        CheckSimplexTx,
+        CheckPower,
+        CheckNarrow,
+        CheckForbidden,
+        CheckLicence,
+        CheckLowDelivers,
+        CheckNoService,
+        CheckNothing,
+        CheckWarning,
+        CheckStopsWrite,
+        CheckWriteAnyway,
         // END KEYS
         kKeyCount
     };

@@ -38,6 +38,8 @@ std::optional<ChannelPlan> readPlan(const QString& file, const QString& language
             plan.band = value;
         else if (key == QLatin1String("about"))
             plan.about = value;
+        else if (key == QLatin1String("service"))
+            plan.service = value;
         else if (!language.isEmpty() && key == QLatin1String("about.") + language.toLower())
             about = value;
     }

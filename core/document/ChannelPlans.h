@@ -21,6 +21,8 @@ struct ChannelPlan {
      * "# about.LANGUAGE:" in the language asked for, else "# about:".
      */
     QString about;
+    /** The radio service whose rules the plan keeps ("# service:"); empty for none. */
+    QString service;
     QString file;
 };
 

@@ -65,8 +65,8 @@ TEST_F(CliTest, RefusedInputWritesNothing) {
 
     // A list or a JSON codeplug where a data file belongs: what to do with it.
     WriteFileBytes(path("pmr.csv"), "Location,Name,Frequency\n1,PMR1,446.00625\n");
-    for (const QStringList& args : {QStringList{"info", "pmr.csv"},
-                                    QStringList{"write", "bad.json", "--port", "COM101"}}) {
+    for (const QStringList& args :
+         {QStringList{"info", "pmr.csv"}, QStringList{"write", "bad.json", "--port", "COM101"}}) {
         r = cli(args);
         EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
         EXPECT_EQ(r.err, args[1] + " is not a QX7 data file; import it with qx7-cli import.\n")
@@ -289,3 +289,62 @@ TEST_F(CliTest, CsvRoundTripAndInvalidLines) {
 }
 
 } // namespace
+
+// check prints a line for each change a channel needs and the notes, with exit
+// status 6; a codeplug that keeps the rules gives 0; a service that is not
+// there is a usage error naming those that are.
+TEST_F(CliTest, CheckTellsEachChangeAChannelNeeds) {
+    QDir().mkpath(path("services"));
+    for (const QString& rules : QDir(QX7_SERVICES_DIR).entryList({"*.rules"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(QX7_SERVICES_DIR).filePath(rules), path("services/" + rules)));
+    WriteFileBytes(path("club.csv"), "Location,Frequency,Duplex,Offset,Mode,Power\r\n"
+                                     "1,446.01875,,,NFM,Low\r\n"
+                                     "3,446.00625,,,FM,Low\r\n"
+                                     "5,462.5500,,,FM,High\r\n"
+                                     "9,406.05,,,NFM,Low\r\n");
+    CliRun r = cli({"import", "club.csv", "--model", "8524", "-o", "club.dat"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+
+    r = cli({"check", "club.dat"});
+    EXPECT_EQ(r.status, 6) << r.err.toStdString();
+    EXPECT_EQ(r.out, "Channel 3: PMR446 allows narrow only: set W/N to Narrow\n"
+                     "Channel 9: no one may transmit on 406.05000 MHz (Distress frequencies): "
+                     "clear TX Frequency\n"
+                     "GMRS needs a licence: transmit only if you hold one.\n"
+                     "Power is judged by the TX Power setting: make sure the radio's Low "
+                     "delivers no more than 0.5 W.\n");
+
+    // Against FRS alone, channel 5 is too wide; the others are no FRS channels.
+    r = cli({"check", "club.dat", "--service", "frs"});
+    EXPECT_EQ(r.status, 6);
+    EXPECT_TRUE(r.out.startsWith("Channel 5: FRS allows narrow only: set W/N to Narrow\n"
+                                 "Channel 9: no one may transmit"))
+        << r.out.toStdString();
+
+    WriteFileBytes(path("clean.csv"), "Location,Frequency,Duplex,Offset,Mode,Power\r\n"
+                                      "1,446.01875,,,NFM,Low\r\n");
+    ASSERT_EQ(cli({"import", "clean.csv", "--model", "8524", "-o", "clean.dat"}).status, 0);
+    r = cli({"check", "clean.dat", "--service", "PMR446"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.startsWith("No rule of a radio service is broken.\n")) << r.out.toStdString();
+
+    // write prints the findings as warnings and goes on (here to a port that is not
+    // there); with --check it stops before the port is opened.
+    r = cli({"write", "--port", "COM9", "club.dat"});
+    EXPECT_EQ(r.status, 4) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith("Warning: Channel 3: PMR446 allows narrow only: set W/N to "
+                                 "Narrow\nWarning: Channel 9: no one may transmit"))
+        << r.err.toStdString();
+    r = cli({"write", "--port", "COM9", "--check", "club.dat"});
+    EXPECT_EQ(r.status, 6);
+    EXPECT_TRUE(r.err.endsWith("--check: the codeplug breaks a rule of a radio service; the radio "
+                               "was not touched.\n"))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("COM9")) << r.err.toStdString();
+
+    r = cli({"check", "clean.dat", "--service", "CB"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("There is no service \"CB\"; the services are: Distress "
+                               "frequencies, FRS, GMRS, MURS, Marine VHF, PMR446."))
+        << r.err.toStdString();
+}

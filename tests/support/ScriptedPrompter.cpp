@@ -11,7 +11,8 @@ Prompt::Result ScriptedPrompter::ShowWithDetails(const QString& caption, const Q
 
 Prompt::Result ScriptedPrompter::ShowPrompt(const QString& caption, const QString& text,
                                             Prompt::Kind kind) {
-    if (kind != Prompt::kInfo && kind != Prompt::kYesNo && kind != Prompt::kRetryCancel)
+    if (kind != Prompt::kInfo && kind != Prompt::kYesNo && kind != Prompt::kYesNoDefaultNo &&
+        kind != Prompt::kRetryCancel)
         return Prompt::kOk;
     m_log.append({caption, text, kind, QString()});
     if (kind == Prompt::kInfo) {
@@ -21,5 +22,6 @@ Prompt::Result ScriptedPrompter::ShowPrompt(const QString& caption, const QStrin
     }
     if (!m_answers.isEmpty())
         return static_cast<Prompt::Result>(m_answers.dequeue());
-    return static_cast<Prompt::Result>(kind == Prompt::kYesNo ? m_yesNoFallback : m_retryFallback);
+    return static_cast<Prompt::Result>(kind == Prompt::kRetryCancel ? m_retryFallback
+                                                                    : m_yesNoFallback);
 }

@@ -7,6 +7,7 @@
 #include "document/RecentFiles.h"
 #include "shell/HelpWindow.h"
 #include "shell/MenuTables.h"
+#include "shell/TfCheck.h"
 #include "shell/TfMainFrm.h"
 #include "widgets/Tags.h"
 
@@ -659,6 +660,50 @@ class MainWindowTest : public QObject {
         p.window->RunCommand(3); // Save
         QVERIFY(!p.window->Document().Unsaved());
         QVERIFY(!p.window->windowTitle().endsWith('*'));
+    }
+
+    // Program > Check Codeplug lists each change with the notes; choosing one
+    // makes its cell current. A codeplug that keeps the rules says so.
+    void checkCodeplugGoesToTheCellToChange() {
+        RunningProgram p;
+        QDir().mkpath(p.home.file("services"));
+        for (const char* rules : {"PMR446.rules", "Distress.rules"})
+            QVERIFY(QFile::copy(QStringLiteral(QX7_SERVICES_DIR "/") + rules,
+                                p.home.file(QStringLiteral("services/") + rules)));
+        QStringList findings;
+        QString result, notes;
+        const auto runCheck = [&] {
+            findings.clear();
+            auto seen = WhenModal([&](QWidget* modal) {
+                auto* check = qobject_cast<TfCheck*>(modal);
+                for (int i = 0; i < check->Findings()->count(); ++i)
+                    findings << check->Findings()->item(i)->text();
+                result = check->ResultText();
+                notes = check->NotesText();
+                if (check->Findings()->count() > 1)
+                    check->Findings()->setCurrentRow(1);
+                check->close();
+            });
+            p.window->RunCommand(55);
+            QCOMPARE(*seen, QString("fCheck"));
+        };
+        runCheck();
+        QCOMPARE(result, QString("The codeplug keeps the rules of the radio services its "
+                                 "channels use."));
+        QVERIFY(findings.isEmpty());
+
+        p.addChannel(4, "446.00625"); // High and Wide, as a new channel is
+        p.window->Store().SetCellText(4, Col::ColTx, "446.00625");
+        runCheck();
+        QCOMPARE(findings,
+                 QStringList({"Channel 4: PMR446 allows 0.5 W on channel 1: set TX Power to Low",
+                              "Channel 4: PMR446 allows narrow only: set W/N to Narrow"}));
+        QCOMPARE(result, QString("2 changes keep the rules of the radio services; choose one to "
+                                 "go to its cell:"));
+        QVERIFY(notes.isEmpty());
+        const QModelIndex current = p.window->ChannelTable()->Grid()->currentIndex();
+        QCOMPARE(current.row() + 1, 4);
+        QCOMPARE(current.column() + 1, int(Col::ColBandwidth));
     }
 
     void modelInformationApplies() {

@@ -240,6 +240,37 @@ class RadioDialogsTest : public QObject {
                                                     p.ctx->models()));
     }
 
+    // The rules of radio services the codeplug breaks are asked about once,
+    // before the first session; No, the default, writes nothing.
+    void aCodeplugThatBreaksARuleIsWrittenOnlyAfterYes() {
+        TempHome files;
+        Simulator sim({"--dump", files.file("dump.bin"), "--log", files.file("radio.log")});
+        Program p(sim);
+        QDir().mkpath(p.home.file("services"));
+        QVERIFY(QFile::copy(QStringLiteral(QX7_SERVICES_DIR "/PMR446.rules"),
+                            p.home.file("services/PMR446.rules")));
+        ChannelEditing::CommitCellText(p.ctx->channels(), p.window->Store(), p.prompter, 2,
+                                       Col::ColRx, "446.00625"); // High and Wide
+        const QString question = Say(Sentences::CheckWriteAnyway, {"2"});
+        p.prompter.ClearLog();
+        p.prompter.Enqueue(Prompt::kNo);
+        p.run(21, [&p, question] { return p.asked(question); });
+        QCOMPARE(p.prompter.Log().size(), 1);
+        QCOMPARE(p.prompter.Log()[0].kind, int(Prompt::kYesNoDefaultNo));
+        QCOMPARE(p.prompter.Log()[0].details,
+                 QString("Channel 2: PMR446 allows 0.5 W on channel 1: set TX Power to Low\n"
+                         "Channel 2: PMR446 allows narrow only: set W/N to Narrow"));
+        QVERIFY(!QFileInfo::exists(files.file("radio.log")) ||
+                !ReadFileBytes(files.file("radio.log")).contains("PROGRAM"));
+
+        p.prompter.ClearLog();
+        p.prompter.Enqueue(Prompt::kYes);
+        p.run(21, [&p] { return p.asked(p.ctx->texts().WriteOk); });
+        QVERIFY(p.asked(question)); // asked again for the new write, once
+        QVERIFY(p.asked(p.ctx->texts().WriteOk));
+        QVERIFY(ReadFileBytes(files.file("dump.bin")).size() > 0);
+    }
+
     void theOtherModelIsWrittenOnlyAfterYes() {
         TempHome files;
         Simulator sim({"--model", "7524", "--dump", files.file("dump.bin"), "--log",

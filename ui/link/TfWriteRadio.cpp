@@ -157,6 +157,12 @@ void TfWriteRadio::OkClicked() {
 }
 
 void TfWriteRadio::startRow() {
+    if (!m_findings.isEmpty() &&
+        m_prompter.ShowWithDetails(
+            m_ctx.texts().Confirmation,
+            Say(Sentences::CheckWriteAnyway, {QString::number(m_findings.size())}),
+            m_findings.join('\n'), Prompt::kYesNoDefaultNo) != Prompt::kYes)
+        return;
     WriteWorkflow::Job job;
     // The table cannot change while this dialog is open: encoded once for the whole row.
     try {

@@ -49,6 +49,12 @@ class TfWriteRadio : public SessionDialog {
     int Radios() const;
     /** Where each radio is logged; the window program's log by default. */
     void SetLogFile(const QString& path) { m_logFile = path; }
+    /**
+     * The rules of radio services the codeplug breaks: shown before the first
+     * session of a write or a row, which goes on only when the user answers
+     * Yes (No is the default).
+     */
+    void SetFindings(QStringList findings) { m_findings = std::move(findings); }
     const SessionLog& Log() const override;
 
   protected:
@@ -76,4 +82,5 @@ class TfWriteRadio : public SessionDialog {
     QPushButton* m_nextRadio;
     QLabel* m_count;
     QString m_logFile;
+    QStringList m_findings;
 };

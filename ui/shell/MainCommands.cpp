@@ -3,11 +3,13 @@
 
 #include "HelpWindow.h"
 #include "MenuTables.h"
+#include "TfCheck.h"
 #include "TfCompare.h"
 #include "TfFrmAbout.h"
 #include "TfMainFrm.h"
 #include "TfPlanChoice.h"
 #include "base/Prompter.h"
+#include "base/Sentences.h"
 #include "channels/RowActions.h"
 #include "channels/TfBBatchEdit.h"
 #include "channels/TfBInfoEdit.h"
@@ -17,6 +19,7 @@
 #include "channels/TfToneOption.h"
 #include "document/AppContext.h"
 #include "document/CodeplugDocument.h"
+#include "image/CodecError.h"
 #include "link/TfReadRadio.h"
 #include "link/TfSetPort.h"
 #include "link/TfWriteRadio.h"
@@ -75,6 +78,9 @@ void MainCommands::Run(int tag) {
         break;
     case kCompare:
         compare();
+        break;
+    case kCheck:
+        check();
         break;
     case kModel:
         modelInformation();
@@ -277,26 +283,59 @@ void MainCommands::writeToRadio() {
     TfWriteRadio dialog(
         m_ctx, m_prompter, m_dialogs, [this] { return m_doc.RadioRecords(); },
         m_window.FieldNamesShown(), &m_window);
+    // The rules of the radio services, asked about before the first session.
+    if (const Result<Codeplug> codeplug = Encoded([this] { return m_doc.Capture(); })) {
+        QStringList findings;
+        const TALL& all = m_ctx.all();
+        for (const CodeplugCheck::Finding& f :
+             CodeplugCheck::Run(*codeplug, ServiceRules::List(ServiceRules::Folder(all.AppDir)),
+                                QString(), all.LanguageName)
+                 .findings)
+            findings << f.text;
+        dialog.SetFindings(findings);
+    }
     dialog.exec();
+}
+
+void MainCommands::showCellsFrom(QDialog& dialog, int channel, int column) {
+    TfChInfo* table = m_window.ChannelTable();
+    if (!table)
+        return;
+    table->ShowChannel(channel, column);
+    // The dialog steps aside from the cell it made current.
+    QTableView* grid = table->Grid();
+    const QRect cell = grid->visualRect(grid->currentIndex());
+    const QRect shown(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    if (const QScreen* screen = dialog.screen())
+        dialog.move(StayClear(dialog.frameGeometry(), shown, screen->availableGeometry()));
 }
 
 void MainCommands::compare() {
     TfCompare dialog(
         m_ctx, m_prompter, m_dialogs, [this] { return m_doc.Capture(); },
         m_window.FieldNamesShown(), &m_window);
-    if (TfChInfo* table = m_window.ChannelTable())
-        QObject::connect(&dialog, &TfCompare::channelChosen, &m_window,
-                         [table, &dialog](int channel, int column) {
-                             table->ShowChannel(channel, column);
-                             // The dialog steps aside from the cell it made current.
-                             QTableView* grid = table->Grid();
-                             const QRect cell = grid->visualRect(grid->currentIndex());
-                             const QRect shown(grid->viewport()->mapToGlobal(cell.topLeft()),
-                                               cell.size());
-                             if (const QScreen* screen = dialog.screen())
-                                 dialog.move(StayClear(dialog.frameGeometry(), shown,
-                                                       screen->availableGeometry()));
-                         });
+    QObject::connect(
+        &dialog, &TfCompare::channelChosen, &m_window,
+        [this, &dialog](int channel, int column) { showCellsFrom(dialog, channel, column); });
+    dialog.exec();
+}
+
+void MainCommands::check() {
+    const Result<Codeplug> codeplug = Encoded([this] { return m_doc.Capture(); });
+    if (!codeplug) {
+        m_prompter.ShowPrompt(m_ctx.texts().Confirmation, codeplug.error(), Prompt::kInfo);
+        return;
+    }
+    const TALL& all = m_ctx.all();
+    // In the windows' language, as the dialog that lists them.
+    TfCheck dialog(m_ctx,
+                   CodeplugCheck::Run(
+                       *codeplug, ServiceRules::List(ServiceRules::Folder(all.AppDir)), QString(),
+                       all.WindowLanguage(), Sentences::Load(all.AppDir, all.WindowLanguage())),
+                   &m_window);
+    QObject::connect(
+        &dialog, &TfCheck::channelChosen, &m_window,
+        [this, &dialog](int channel, int column) { showCellsFrom(dialog, channel, column); });
     dialog.exec();
 }
 

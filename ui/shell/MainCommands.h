@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class AppContext;
+class QDialog;
 class CodeplugDocument;
 class FileDialogs;
 class Prompter;
@@ -34,6 +35,9 @@ class MainCommands {
     void readFromRadio();
     void writeToRadio();
     void compare();
+    void check();
+    /** A dialog's choice of a channel's cell: current in the table, the dialog stepped aside. */
+    void showCellsFrom(QDialog& dialog, int channel, int column);
     void showHelp();
     void arrange(int tag);
     void tile(Qt::Orientation orientation);

@@ -52,6 +52,7 @@ const std::vector<Menu> kMenus = {
      true,
      {{"R1", "&Read From Radio", kRead, "Ctrl+R", true},
       {"W2", "&Write To Radio", kWrite, "Ctrl+W", true},
+      {"CheckCodeplug", "&Check Codeplug...", kCheck, nullptr, true},
       {"N2", nullptr, kNoTag, nullptr, true},
       {"T1", "&Test Online", kTestOnline, nullptr, false}}},
     {"nSetup",

@@ -54,6 +54,7 @@ enum Command {
     kSortRx = 52,
     kChannelWindow = 53,
     kNewFromPlan = 54,
+    kCheck = 55,
 };
 
 constexpr int kNoTag = 0;

@@ -55,8 +55,13 @@ Prompt::Result MessageBoxPrompter::ShowWithDetails(const QString& caption, const
         box.exec();
         return Prompt::kOk;
     case Prompt::kYesNo:
+    case Prompt::kYesNoDefaultNo:
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        if (kind == Prompt::kYesNoDefaultNo) {
+            box.setDefaultButton(QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+        }
         name(QMessageBox::Yes, "&Yes");
         name(QMessageBox::No, "&No");
         return box.exec() == QMessageBox::Yes ? Prompt::kYes : Prompt::kNo;
