@@ -141,9 +141,8 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
     }
     // The rules of the radio services: warnings, or with --check the end, before
     // the port is opened.
-    const CodeplugCheck::Outcome checked = CodeplugCheck::Run(
-        ws.doc.Capture(), ServiceRules::List(ServiceRules::Folder(ws.ctx.all().AppDir)), QString(),
-        env.language);
+    const CodeplugCheck::Outcome checked =
+        CodeplugCheck::RunShipped(ws.doc.Capture(), ws.ctx.all().AppDir, env.language);
     for (const CodeplugCheck::Finding& f : checked.findings)
         PrintError(Say(Sentences::CheckWarning, {f.text}));
     if (parser.isSet(checkOption) && !checked.findings.empty()) {

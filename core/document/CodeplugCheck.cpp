@@ -13,7 +13,7 @@ namespace {
 using Use = ServiceRules::Channel::Use;
 
 QString mhz(long long units) {
-    return FormatFrequency(static_cast<double>(units) / 100000.0);
+    return FormatFrequency(static_cast<double>(units) / kUnitsPerMhz);
 }
 
 /** A change a channel needs, and the column of the channel table it is made in. */
@@ -56,6 +56,12 @@ std::vector<Change> changesFor(const Sentences& texts, const ServiceRules::Chann
 }
 
 } // namespace
+
+Outcome RunShipped(const Codeplug& codeplug, const QString& appDir, const QString& language,
+                   const Sentences& texts) {
+    return Run(codeplug, ServiceRules::List(ServiceRules::Folder(appDir)), QString(), language,
+               texts);
+}
 
 const ServiceRules* FindService(const std::vector<ServiceRules>& services, const QString& name) {
     for (const ServiceRules& s : services)

@@ -49,6 +49,10 @@ Outcome Run(const Codeplug& codeplug, const std::vector<ServiceRules>& services,
             const QString& only = {}, const QString& language = {},
             const Sentences& texts = Sentences::Messages());
 
+/** Run under the rules shipped beside the programs in appDir (ServiceRules::Folder). */
+Outcome RunShipped(const Codeplug& codeplug, const QString& appDir, const QString& language = {},
+                   const Sentences& texts = Sentences::Messages());
+
 /** The service of that name (any case), or none. */
 const ServiceRules* FindService(const std::vector<ServiceRules>& services, const QString& name);
 

@@ -9,11 +9,6 @@
 #include <QDir>
 
 #include <algorithm>
-#include <cmath>
-
-long long FrequencyUnits(double mhz) {
-    return std::llround(mhz * 100000.0);
-}
 
 namespace {
 

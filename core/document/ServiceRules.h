@@ -63,6 +63,3 @@ struct ServiceRules {
     /** The folder of the shipped rule files beside the programs. */
     static QString Folder(const QString& appDir);
 };
-
-/** A frequency in MHz as 10 Hz units. */
-long long FrequencyUnits(double mhz);

@@ -71,7 +71,7 @@ CsvLineReader::Units CsvLineReader::frequencyUnits(const QString& column,
     const double mhz = Number(field(column), &ok);
     if (!ok || !std::isfinite(mhz) || mhz < 0 || mhz >= 100000.0)
         throw CsvLineError{Say(Sentences::CsvNotMhz, {what, MessageText::Quoted(field(column))})};
-    return ToUnits(mhz);
+    return FrequencyUnits(mhz);
 }
 
 CsvLineReader::Units CsvLineReader::frequency(const QString& column, const QString& what) const {
@@ -81,7 +81,7 @@ CsvLineReader::Units CsvLineReader::frequency(const QString& column, const QStri
 }
 
 void CsvLineReader::checkLimits(Units units, const QString& what) const {
-    if (units < ToUnits(m_model.MinFreq) || units > ToUnits(m_model.MaxFreq))
+    if (units < FrequencyUnits(m_model.MinFreq) || units > FrequencyUnits(m_model.MaxFreq))
         throw CsvLineError{Say(Sentences::CsvOutsideLimits,
                                {what, MhzText(units), QString::number(m_model.MinFreq),
                                 QString::number(m_model.MaxFreq)})};
@@ -90,9 +90,9 @@ void CsvLineReader::checkLimits(Units units, const QString& what) const {
 double CsvLineReader::snapped(Units units, const QString& what) const {
     const double mhz = static_cast<double>(units) / kUnitsPerMhz;
     const double snap = SnapFrequency(mhz);
-    if (ToUnits(snap) != units)
-        m_warnings << Say(Sentences::CsvRaster,
-                          {QString::number(m_line), what, MhzText(units), MhzText(ToUnits(snap))});
+    if (FrequencyUnits(snap) != units)
+        m_warnings << Say(Sentences::CsvRaster, {QString::number(m_line), what, MhzText(units),
+                                                 MhzText(FrequencyUnits(snap))});
     return snap;
 }
 

@@ -9,14 +9,14 @@
 using namespace CsvNumbers;
 
 QStringList CsvLineWriter::Fields(int location, const ChannelValues& c) {
-    const Units rx = ToUnits(c.rx);
+    const Units rx = FrequencyUnits(c.rx);
     QString duplex;
     Units offset = 0;
     if (!c.tx) {
         duplex = "off";
-    } else if (ToUnits(*c.tx) != rx) {
-        duplex = ToUnits(*c.tx) > rx ? "+" : "-";
-        offset = std::llabs(ToUnits(*c.tx) - rx);
+    } else if (FrequencyUnits(*c.tx) != rx) {
+        duplex = FrequencyUnits(*c.tx) > rx ? "+" : "-";
+        offset = std::llabs(FrequencyUnits(*c.tx) - rx);
     }
     const CsvToneColumns t = CsvToneColumns::Of(c.encodeTone, c.decodeTone);
     return {

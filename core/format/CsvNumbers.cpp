@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvNumbers.h"
 
-#include <cmath>
-
 namespace CsvNumbers {
-
-Units ToUnits(double mhz) {
-    return std::llround(mhz * kUnitsPerMhz);
-}
 
 QString MhzText(Units units) {
     return QString::number(static_cast<double>(units) / kUnitsPerMhz, 'f', 6);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Frequencies.h"
+
 #include <QString>
 
 /**
@@ -9,12 +11,9 @@
  */
 namespace CsvNumbers {
 
-// Frequencies are whole multiples of 10 Hz; working in these units keeps
-// offsets and rasters exact.
+/** Frequencies and offsets in 10 Hz units (FrequencyUnits). */
 using Units = long long;
-constexpr double kUnitsPerMhz = 100000.0;
 
-Units ToUnits(double mhz);
 /** Units as MHz with six decimals: "446.006250". */
 QString MhzText(Units units);
 

@@ -4,6 +4,7 @@
 #include "base/MessageText.h"
 #include "base/Sentences.h"
 
+#include "model/Frequencies.h"
 #include "model/TEnMsg.h"
 #include "model/TFun.h"
 
@@ -40,7 +41,7 @@ QString formatMhz(double mhz) {
 
 // The frequency in units of 10 Hz as eight BCD digits, least significant pair first.
 void encodeFrequency(std::uint8_t* out, double mhz, const QString& what) {
-    const double units = std::round(mhz * 100000.0);
+    const double units = std::round(mhz * kUnitsPerMhz);
     if (!std::isfinite(mhz) || units < 0 || units > kMaxTenHertz)
         throw CodecError(Say(Sentences::CodecFrequency, {what, formatMhz(mhz)}));
     const QString digits =
@@ -55,7 +56,7 @@ std::optional<double> decodeFrequency(const std::uint8_t* in) {
         digits += hex2(in[i]);
     if (hasHexLetter(digits))
         return std::nullopt;
-    return digits.toLongLong() / 100000.0;
+    return digits.toLongLong() / kUnitsPerMhz;
 }
 
 bool isHexDigit(QChar c) {

@@ -5,13 +5,16 @@
 
 namespace {
 
-constexpr double kUnitsPerMhz = 100000.0; // 10 Hz steps
 constexpr double kStep5kHz = 500.0;
 constexpr double kStep6_25kHz = 625.0;
 // No count of 10 Hz steps above this fits a 64-bit integer; no radio goes near it.
 constexpr double kLargestMhz = 9.0e13;
 
 } // namespace
+
+long long FrequencyUnits(double mhz) {
+    return std::llround(mhz * kUnitsPerMhz);
+}
 
 std::optional<double> ParseFrequency(const QString& text) {
     bool ok = false;

@@ -7,6 +7,12 @@
 
 // Frequencies as the user types them and as records and files hold them.
 
+/** Frequencies are whole multiples of 10 Hz: in these units offsets and rasters stay exact. */
+constexpr double kUnitsPerMhz = 100000.0;
+
+/** A frequency in MHz as 10 Hz units. */
+long long FrequencyUnits(double mhz);
+
 /**
  * A typed frequency as a number in MHz, or none when the text is not one:
  * empty, "1.2.3", "nan", "inf", or more digits than any frequency has (a

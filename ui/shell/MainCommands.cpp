@@ -285,12 +285,10 @@ void MainCommands::writeToRadio() {
         m_window.FieldNamesShown(), &m_window);
     // The rules of the radio services, asked about before the first session.
     if (const Result<Codeplug> codeplug = Encoded([this] { return m_doc.Capture(); })) {
-        QStringList findings;
         const TALL& all = m_ctx.all();
+        QStringList findings;
         for (const CodeplugCheck::Finding& f :
-             CodeplugCheck::Run(*codeplug, ServiceRules::List(ServiceRules::Folder(all.AppDir)),
-                                QString(), all.LanguageName)
-                 .findings)
+             CodeplugCheck::RunShipped(*codeplug, all.AppDir, all.LanguageName).findings)
             findings << f.text;
         dialog.SetFindings(findings);
     }
@@ -329,9 +327,8 @@ void MainCommands::check() {
     const TALL& all = m_ctx.all();
     // In the windows' language, as the dialog that lists them.
     TfCheck dialog(m_ctx,
-                   CodeplugCheck::Run(
-                       *codeplug, ServiceRules::List(ServiceRules::Folder(all.AppDir)), QString(),
-                       all.WindowLanguage(), Sentences::Load(all.AppDir, all.WindowLanguage())),
+                   CodeplugCheck::RunShipped(*codeplug, all.AppDir, all.WindowLanguage(),
+                                             Sentences::Load(all.AppDir, all.WindowLanguage())),
                    &m_window);
     QObject::connect(
         &dialog, &TfCheck::channelChosen, &m_window,
