@@ -3,8 +3,10 @@
 
 #include "CliCommand.h"
 
-Prompt::Result CliPrompter::ShowPrompt(const QString& caption, const QString& text,
+Prompt::Result CliPrompter::ShowPrompt(const QString& caption, const QString& paragraphs,
                                        Prompt::Kind kind) {
+    // A prompt is one line of standard error, its answer at the end.
+    const QString text = QString(paragraphs).replace(QStringLiteral("\n\n"), QStringLiteral(" "));
     switch (kind) {
     case Prompt::kInfo:
         PrintError(text);

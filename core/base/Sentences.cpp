@@ -220,6 +220,7 @@ constexpr Entry kEntries[] = {
     {K::CheckWarning, "CheckWarning", "Warning: %1"},
     {K::CheckStopsWrite, "CheckStopsWrite", "--check: the codeplug breaks a rule of a radio service"},
     {K::CheckWriteAnyway, "CheckWriteAnyway", "The codeplug breaks %1 rules of the radio services its channels use (see the details). Write it anyway?"},
+    {K::NoRadioChecks, "NoRadioChecks", "No radio answered. On the radio's side, check that it is switched on, that the cable's plug is pushed fully home into it, that the cable is the one meant for this radio, and that its volume is not at zero."},
     // END ENTRIES
 };
 // clang-format on

@@ -240,6 +240,8 @@ class Sentences {
         CheckWarning,
         CheckStopsWrite,
         CheckWriteAnyway,
+        // What to look at on the radio after its handshake got no answer.
+        NoRadioChecks,
         // END KEYS
         kKeyCount
     };

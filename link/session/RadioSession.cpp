@@ -124,7 +124,9 @@ void RadioSession::pause(ms duration, Step next, Arriving arriving) {
 void RadioSession::askRetry(Question question) {
     m_wait = Wait::Question;
     m_question = question;
-    m_actions.ShowPrompt(Prompt::kRetryCancel, SessionMessage::ComError);
+    m_actions.ShowPrompt(Prompt::kRetryCancel, question == Question::HeadRetry
+                                                   ? SessionMessage::NoRadio
+                                                   : SessionMessage::ComError);
 }
 
 void RadioSession::Answer(int result) {

@@ -13,8 +13,12 @@ enum class SessionTimer {
     ReTime, // delay before the read's automatic restart after the first line error
 };
 
-/** The message texts a session shows, by their message keys. */
-enum class SessionMessage { ComError, ModError, Modforce, ReadOk, WriteOk };
+/**
+ * The message texts a session shows, by their message keys. NoRadio is
+ * ComError after a handshake that got no answer, followed by what to check on
+ * the radio's side.
+ */
+enum class SessionMessage { ComError, ModError, Modforce, ReadOk, WriteOk, NoRadio };
 
 /** How a session ended. */
 enum class SessionOutcome {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionTexts.h"
 
+#include "base/Sentences.h"
 #include "base/TLanguage.h"
 
 namespace SessionTexts {
@@ -17,6 +18,8 @@ QString TextOf(const TLanguage& texts, SessionMessage message) {
         return texts.ReadOk;
     case SessionMessage::WriteOk:
         return texts.WriteOk;
+    case SessionMessage::NoRadio:
+        return texts.ComError + QStringLiteral("\n\n") + Say(Sentences::NoRadioChecks);
     }
     return {};
 }

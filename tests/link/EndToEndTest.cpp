@@ -361,8 +361,8 @@ TEST_P(FaultMatrix, EndsAsDocumented) {
     EXPECT_EQ(r.status, f.status) << r.err.toStdString();
 
     const TLanguage& t = m_ctx.texts();
-    const QString text = MessageText(t, f.message);
-    // The command-line tool answers a question on standard error: Cancel or No.
+    // The command-line tool answers a question on standard error, one line: Cancel or No.
+    const QString text = MessageText(t, f.message).replace("\n\n", " ");
     const QString shown = f.kind == Prompt::kRetryCancel ? t.Confirmation + ' ' + text + " Cancel"
                           : f.kind == Prompt::kYesNo     ? t.Confirmation + ' ' + text + " No"
                                                          : text;

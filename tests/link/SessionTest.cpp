@@ -407,7 +407,7 @@ TEST_F(SessionTest, RetryAfterSilenceStartsAgainFromTheHandshake) {
     VirtualLine line(session, radio, prompter);
     line.Start();
     EXPECT_EQ(line.Outcome(), SessionOutcome::Failed);
-    EXPECT_EQ(asked(prompter), QStringList({"ComError/22", "ComError/22"}));
+    EXPECT_EQ(asked(prompter), QStringList({"ComError/22", "NoRadio/22"}));
     EXPECT_EQ(line.AllSent().count("PROGRAM"), 2);
     EXPECT_LT(line.ProgressLog().back().first, 24);
     EXPECT_TRUE(line.OkEnabled());

@@ -9,6 +9,7 @@
 #include "SimulatedRadio.h"
 #include "base/Prompter.h"
 #include "base/TLanguage.h"
+#include "session/SessionTexts.h"
 
 #include <QByteArray>
 
@@ -37,6 +38,8 @@ struct Fault {
 
 /** The text of a message key in the language of texts. */
 inline QString MessageText(const TLanguage& texts, const char* key) {
+    if (qstrcmp(key, "NoRadio") == 0)
+        return SessionTexts::TextOf(texts, SessionMessage::NoRadio);
     for (const TLanguage::Key& k : TLanguage::Keys())
         if (qstrcmp(k.name, key) == 0)
             return texts.*k.member;
@@ -88,8 +91,8 @@ inline constexpr const char* kDuringSettings = "40";
 // One case a line reads as a table.
 // clang-format off
 inline const Fault kFaults[] = {
-    {"read_silent_at_handshake", true, {"--silent-at", "handshake"}, 3, "ComError", Prompt::kRetryCancel},
-    {"read_silent_at_identity", true, {"--silent-at", "identity"}, 3, "ComError", Prompt::kRetryCancel},
+    {"read_silent_at_handshake", true, {"--silent-at", "handshake"}, 3, "NoRadio", Prompt::kRetryCancel},
+    {"read_silent_at_identity", true, {"--silent-at", "identity"}, 3, "NoRadio", Prompt::kRetryCancel},
     {"read_silent_during_channels", true, {"--silent-after", kDuringChannels}, 3, "ComError", Prompt::kRetryCancel},
     {"read_silent_during_settings", true, {"--silent-after", kDuringSettings}, 3, "ComError", Prompt::kRetryCancel},
     {"read_wrong_ack", true, {"--wrong-ack-after", kDuringChannels}, 3, "ComError", Prompt::kInfo},
@@ -103,8 +106,8 @@ inline const Fault kFaults[] = {
     {"read_unknown_model", true, {"--model", "9999"}, 3, "ModError", Prompt::kInfo},
     {"read_longer_answers", true, {"--extra-bytes", "3"}, 3, "ComError", Prompt::kRetryCancel},
     {"read_other_model", true, {"--model", "7524"}, 0, "ReadOk", Prompt::kInfo},
-    {"write_silent_at_handshake", false, {"--silent-at", "handshake"}, 3, "ComError", Prompt::kRetryCancel},
-    {"write_silent_at_identity", false, {"--silent-at", "identity"}, 3, "ComError", Prompt::kRetryCancel},
+    {"write_silent_at_handshake", false, {"--silent-at", "handshake"}, 3, "NoRadio", Prompt::kRetryCancel},
+    {"write_silent_at_identity", false, {"--silent-at", "identity"}, 3, "NoRadio", Prompt::kRetryCancel},
     {"write_silent_during_channels", false, {"--silent-after", kDuringChannels}, 3, "ComError", Prompt::kRetryCancel},
     {"write_silent_during_settings", false, {"--silent-after", kDuringSettings}, 3, "ComError", Prompt::kRetryCancel},
     {"write_wrong_ack", false, {"--wrong-ack-after", "0"}, 3, "ComError", Prompt::kInfo},

@@ -223,7 +223,7 @@ class VirtualLine {
             m_deliveries.push_back({m_drainDue, {}, false, false});
             break;
         case Kind::Prompt: {
-            static const char* names[] = {"ComError", "ModError", "Modforce", "ReadOk", "WriteOk"};
+            static const char* names[] = {"ComError", "ModError", "Modforce", "ReadOk", "WriteOk", "NoRadio"};
             const QString text = m_texts ? m_texts(a.message)
                                          : QString::fromLatin1(names[static_cast<int>(a.message)]);
             const Prompt::Result result = m_prompter.ShowPrompt("Confirmation", text, a.promptKind);
