@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-serialport-dev qt6-svg-dev \
             libgtest-dev libgmock-dev fonts-wqy-microhei \
             desktop-file-utils appstream clang-14 libclang-rt-14-dev qt6-translations-l10n \
-            dpkg-dev lintian man-db strace python3
+            dpkg-dev lintian man-db strace python3 poppler-utils
 
 .PHONY: all deps configure build run test package san-build sanitize fuzz bench hermetic-check clean
 

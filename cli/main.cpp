@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CardCommand.h"
 #include "CheckCommand.h"
 #include "CliCommand.h"
 #include "DiffCommand.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <memory>
 #include <vector>
@@ -34,6 +36,7 @@ std::vector<std::unique_ptr<CliCommand>> allCommands() {
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
     commands.push_back(std::make_unique<CheckCommand>());
+    commands.push_back(std::make_unique<CardCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
     commands.push_back(std::make_unique<ModelsCommand>());
     commands.push_back(std::make_unique<PlansCommand>());
@@ -122,10 +125,26 @@ int runCommand(const QStringList& arguments) {
     return ExitCode::kUsage;
 }
 
+/** Whether the command paints (card): it needs fonts, and so a graphical application. */
+bool paints(int argc, char** argv) {
+    int i = 1;
+    while (i + 1 < argc && (qstrcmp(argv[i], "--home") == 0 || qstrcmp(argv[i], "--language") == 0))
+        i += 2;
+    return i < argc && qstrcmp(argv[i], "card") == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (paints(argc, argv)) {
+        // Fonts without a display: the tool shows no window.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication& app = *application;
     // A name that is no UTF-8 would reach another file than the one named.
     for (int i = 1; i < argc; ++i)
         if (!MessageText::KeptExactly(argv[i])) {

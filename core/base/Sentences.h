@@ -242,6 +242,25 @@ class Sentences {
         CheckWriteAnyway,
         // What to look at on the radio after its handshake got no answer.
         NoRadioChecks,
+        // Channel cards and incident radio plans.
+        NamesUnreadable,
+        NamesColumns,
+        NamesLocation,
+        CardTitle,
+        CardColumns,
+        CardHigh,
+        CardLow,
+        CardWide,
+        CardNarrow,
+        Ics205Title,
+        Ics205Blocks,
+        Ics205Columns,
+        Ics205Wide,
+        Ics205Narrow,
+        Ics205Analog,
+        Ics205ReceiveOnly,
+        CardNoOutput,
+        CardPaper,
         // END KEYS
         kKeyCount
     };

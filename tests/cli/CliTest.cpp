@@ -2,6 +2,7 @@
 #include "CliFixture.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 
 #include <unistd.h>
@@ -347,4 +348,74 @@ TEST_F(CliTest, CheckTellsEachChangeAChannelNeeds) {
     EXPECT_TRUE(r.err.contains("There is no service \"CB\"; the services are: Distress "
                                "frequencies, FRS, GMRS, MURS, Marine VHF, PMR446."))
         << r.err.toStdString();
+}
+
+// The card and the incident plan are PDFs whose text and pages a PDF reader finds.
+TEST_F(CliTest, CardAndIncidentPlanArePdfsWithTheChannelsAndTheirNames) {
+    WriteFileBytes(path("club.csv"), "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Power\r\n"
+                                     "1,Calling,446.00625,,,Tone,88.5,NFM,Low\r\n"
+                                     "7,Gate east,446.08125,,,,,NFM,Low\r\n");
+    ASSERT_EQ(cli({"import", "club.csv", "--model", "8524", "-o", "club.dat"}).status, 0);
+    const auto text = [this](const QString& pdf) {
+        return cli({"-layout", pdf, "-"}, {"pdftotext"}).out;
+    };
+    const auto pageSize = [this](const QString& pdf) {
+        const QString info = cli({pdf}, {"pdfinfo"}).out;
+        const QRegularExpressionMatch m =
+            QRegularExpression("Page size:\\s+([0-9.]+ x [0-9.]+) pts").match(info);
+        return m.captured(1) + (info.contains("Pages:           1\n") ? " one page" : " pages?");
+    };
+
+    CliRun r = cli({"card", "club.dat", "--names", "club.csv", "--paper", "A4", "-o", "card.pdf"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(pageSize(path("card.pdf")), "595 x 842 one page"); // A4 upright
+    QString t = text(path("card.pdf"));
+    // Ten cards on A4: the title (model, band, the day saved) on each.
+    EXPECT_EQ(t.count(QRegularExpression("8524 +450 - 470MHz +2024-06-05")), 10) << t.toStdString();
+    EXPECT_EQ(t.count(QRegularExpression("7 Gate east +446.08125 446.08125 +L +N")), 10)
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("1 Calling +446.00625 446.00625 +88.5 +L +N")));
+
+    r = cli({"card", "club.dat", "--ics205", "--paper", "letter", "-o", "plan.pdf"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(pageSize(path("plan.pdf")), "792 x 612 one page"); // Letter, landscape
+    t = text(path("plan.pdf"));
+    EXPECT_TRUE(t.simplified().contains("INCIDENT RADIO COMMUNICATIONS PLAN (ICS 205)"))
+        << t.toStdString();
+    EXPECT_TRUE(cli({path("plan.pdf")}, {"pdfinfo"})
+                    .out.contains(QRegularExpression("Title: +INCIDENT RADIO COMMUNICATIONS PLAN \\(ICS 205\\)\n")));
+    EXPECT_TRUE(t.contains("2. Date/Time Prepared: 2024-06-05"));
+    EXPECT_TRUE(t.contains(QRegularExpression("\n *7 +446.08125 +N +446.08125 +N +A\n")))
+        << t.toStdString();
+
+    // In Chinese, with the Chinese headings.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QX7_LANG_DIR "/Chinese.Ini"), path("Chinese.Ini")));
+    r = cli({"--language", "Chinese", "card", "club.dat", "-o", "card-zh.pdf"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(text(path("card-zh.pdf")).contains("接收亚音"));
+}
+
+TEST_F(CliTest, ACardThatCannotBeMadeSaysWhyAndWritesNothing) {
+    ASSERT_EQ(cli({"new", "-o", "club.dat"}).status, 0);
+    WriteFileBytes(path("names.csv"), "Channel,Label\r\n1,Calling\r\n");
+    const struct {
+        QStringList args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{"card", "club.dat"}, 1, "-o"},
+        {{"card", "club.dat", "--paper", "A5", "-o", "out.pdf"}, 1, "A4 or Letter"},
+        {{"card", "club.dat", "-o", "club.dat"}, 2, "club.dat"},
+        {{"card", "club.dat", "--names", "names.csv", "-o", "out.pdf"}, 2, "Location and Name"},
+        {{"card", "club.dat", "--names", "none.csv", "-o", "out.pdf"}, 2, "none.csv"},
+        {{"card", "none.dat", "-o", "out.pdf"}, 2, "none.dat"},
+    };
+    const QByteArray before = ReadFileBytes(path("club.dat"));
+    for (const auto& c : cases) {
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("out.pdf")));
+    }
+    EXPECT_EQ(ReadFileBytes(path("club.dat")), before);
 }
