@@ -2,8 +2,8 @@
 #include "CliFixture.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <unistd.h>
 
@@ -352,9 +352,10 @@ TEST_F(CliTest, CheckTellsEachChangeAChannelNeeds) {
 
 // The card and the incident plan are PDFs whose text and pages a PDF reader finds.
 TEST_F(CliTest, CardAndIncidentPlanArePdfsWithTheChannelsAndTheirNames) {
-    WriteFileBytes(path("club.csv"), "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Power\r\n"
-                                     "1,Calling,446.00625,,,Tone,88.5,NFM,Low\r\n"
-                                     "7,Gate east,446.08125,,,,,NFM,Low\r\n");
+    WriteFileBytes(path("club.csv"),
+                   "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Power\r\n"
+                   "1,Calling,446.00625,,,Tone,88.5,NFM,Low\r\n"
+                   "7,Gate east,446.08125,,,,,NFM,Low\r\n");
     ASSERT_EQ(cli({"import", "club.csv", "--model", "8524", "-o", "club.dat"}).status, 0);
     const auto text = [this](const QString& pdf) {
         return cli({"-layout", pdf, "-"}, {"pdftotext"}).out;
@@ -383,7 +384,8 @@ TEST_F(CliTest, CardAndIncidentPlanArePdfsWithTheChannelsAndTheirNames) {
     EXPECT_TRUE(t.simplified().contains("INCIDENT RADIO COMMUNICATIONS PLAN (ICS 205)"))
         << t.toStdString();
     EXPECT_TRUE(cli({path("plan.pdf")}, {"pdfinfo"})
-                    .out.contains(QRegularExpression("Title: +INCIDENT RADIO COMMUNICATIONS PLAN \\(ICS 205\\)\n")));
+                    .out.contains(QRegularExpression(
+                        "Title: +INCIDENT RADIO COMMUNICATIONS PLAN \\(ICS 205\\)\n")));
     EXPECT_TRUE(t.contains("2. Date/Time Prepared: 2024-06-05"));
     EXPECT_TRUE(t.contains(QRegularExpression("\n *7 +446.08125 +N +446.08125 +N +A\n")))
         << t.toStdString();

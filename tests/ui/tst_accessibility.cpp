@@ -97,7 +97,8 @@ class AccessibilityTest : public QObject {
             {"Channel Edit", 10},     {"Batch Channel Edit", 36},  {"Function Setting", 37},
             {"Model Information", 9}, {"Language File Setup", 25}, {"Communication Port", 24},
             {"Read From Radio", 20},  {"Write To Radio", 21},      {"Compare", 42},
-            {"Test Frequency", 18},   {"Embedded Message", 19},    {"New From Plan", 54}};
+            {"Test Frequency", 18},   {"Embedded Message", 19},    {"New From Plan", 54},
+            {"Check Codeplug", 55},   {"Print Channel Card", 56}};
         for (const auto& c : commands)
             for (const char* language : {"English", "Chinese"})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(c.name, language)))

@@ -4,15 +4,19 @@
 #include "settings/PageBreaks.h"
 #include "settings/PrintReport.h"
 #include "settings/TfBFunSet.h"
+#include "settings/TfChannelCard.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTextDocument>
 
 class PrintingTest : public QObject {
@@ -243,6 +247,52 @@ class PrintingTest : public QObject {
         // Without a data file the name is the program's.
         p.window->Document().SetFileName(QString());
         QCOMPARE(p.window->Document().SuggestedName("pdf"), QString("QX7.pdf"));
+    }
+
+    // File > Print Channel Card: names loaded from a list and typed in, the
+    // incident plan saved as PDF, and the names there again the next time.
+    void theChannelCardTakesNamesAndSavesThePlan() {
+        RunningProgram p;
+        p.addChannel(1, "460");
+        p.addChannel(3, "461");
+        p.home.write("club.csv", "Location,Name\r\n3,Gate\r\n9,Nowhere\r\n");
+        p.dialogs.opens.enqueue(p.home.file("club.csv"));
+        p.dialogs.saves.enqueue(p.home.file("incident"));
+        WhenModal([](QWidget* modal) {
+            auto* names = modal->findChild<QTableWidget*>("sgNames");
+            QCOMPARE(names->rowCount(), 2); // the channels in use
+            modal->findChild<QPushButton*>("btnLoadNames")->click();
+            QCOMPARE(names->item(1, 2)->text(), QString("Gate"));
+            // Typed into the first channel's name, as a user would.
+            names->setFocus();
+            names->setCurrentCell(0, 2);
+            QTest::keyClick(names, Qt::Key_F2);
+            QTest::keyClicks(QApplication::focusWidget(), "Calling");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(names->item(0, 2)->text(), QString("Calling")); // the editor commits later
+            modal->findChild<QRadioButton*>("rbIcs205")->click();
+            modal->findChild<QPushButton*>("btnSavePdf")->click();
+            modal->close();
+        });
+        p.window->Item("PrintCard")->trigger();
+        QCOMPARE(p.dialogs.lastKind, FileKind::Pdf);
+        QVERIFY(p.prompter.Log().isEmpty());
+        QProcess text;
+        text.start("pdftotext", {"-layout", p.home.file("incident.pdf"), "-"});
+        QVERIFY(text.waitForFinished(kHangGuardMs));
+        const QString plan = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(plan.contains("INCIDENT RADIO COMMUNICATIONS PLAN (ICS 205)"), qPrintable(plan));
+        QVERIFY2(plan.contains(QRegularExpression("1 Calling 460.00000 W 460.00000 W A")),
+                 qPrintable(plan));
+        QVERIFY(plan.contains(QRegularExpression("3 Gate 461.00000")));
+
+        auto kept = std::make_shared<QString>();
+        WhenModal([kept](QWidget* modal) {
+            *kept = modal->findChild<QTableWidget*>("sgNames")->item(0, 2)->text();
+            modal->close();
+        });
+        p.window->Item("PrintCard")->trigger();
+        QCOMPARE(*kept, QString("Calling"));
     }
 
     void previewCommandOpensThePreview() {

@@ -247,8 +247,9 @@ class TranslationTest : public QObject {
         QStringList found = foreign("main window", textsOf(p.window.get()), language);
         // Channel Edit, Batch Channel Edit, Function Setting, Model Information,
         // Language File Setup, Communication Port, Read From Radio, Write To Radio,
-        // Compare, Test Frequency, Embedded Message, New From Plan, Print Preview.
-        for (const int command : {10, 36, 37, 9, 25, 24, 20, 21, 42, 18, 19, 54, 8}) {
+        // Compare, Test Frequency, Embedded Message, New From Plan, Print Preview,
+        // Check Codeplug, Print Channel Card.
+        for (const int command : {10, 36, 37, 9, 25, 24, 20, 21, 42, 18, 19, 54, 8, 55, 56}) {
             const auto seen = WhenModal([&](QWidget* dialog) {
                 found << foreign(dialog->objectName(), textsOf(dialog), language);
                 dialog->close();

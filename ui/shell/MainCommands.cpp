@@ -25,6 +25,7 @@
 #include "link/TfWriteRadio.h"
 #include "settings/PrintReport.h"
 #include "settings/TfBFunSet.h"
+#include "settings/TfChannelCard.h"
 #include "settings/TfModel.h"
 #include "settings/TfSetLanguage.h"
 #include "widgets/DialogParts.h"
@@ -81,6 +82,9 @@ void MainCommands::Run(int tag) {
         break;
     case kCheck:
         check();
+        break;
+    case kPrintCard:
+        printCard();
         break;
     case kModel:
         modelInformation();
@@ -187,6 +191,17 @@ void MainCommands::print(bool preview) {
          DialogParts::HiddenText(&m_window, "lSavePdf"), [this](const QString& error) {
              m_prompter.ShowPrompt(m_ctx.texts().Confirmation, error, Prompt::kInfo);
          }});
+}
+
+void MainCommands::printCard() {
+    const Result<Codeplug> codeplug = Encoded([this] { return m_doc.Capture(); });
+    if (!codeplug) {
+        m_prompter.ShowPrompt(m_ctx.texts().Confirmation, codeplug.error(), Prompt::kInfo);
+        return;
+    }
+    TfChannelCard dialog(m_ctx, m_dialogs, m_prompter, *codeplug, m_cardNames,
+                         m_doc.SuggestedName(QStringLiteral("pdf")), &m_window);
+    dialog.exec();
 }
 
 void MainCommands::runRows(int tag) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMap>
 #include <QPointer>
 #include <QWidget>
 
@@ -30,6 +31,7 @@ class MainCommands {
 
   private:
     void print(bool preview);
+    void printCard();
     void modelInformation();
     void languageSetup();
     void readFromRadio();
@@ -50,4 +52,6 @@ class MainCommands {
     CodeplugDocument& m_doc;
     RowActions& m_rowActions;
     QPointer<QWidget> m_help;
+    /** The names a channel card gave the knob positions, for the next card. */
+    QMap<int, QString> m_cardNames;
 };

@@ -23,6 +23,7 @@ const std::vector<Menu> kMenus = {
       {"N11", nullptr, kNoTag, nullptr, true},
       {"P2", "&Print", kPrint, "Ctrl+P", true},
       {"V2", "Print Pre&view", kPrintPreview, "Ctrl+V", true},
+      {"PrintCard", "Print Channel Car&d...", kPrintCard, nullptr, true},
       {"N3", nullptr, kNoTag, nullptr, true},
       {"nExit", "&Exit", kNoTag, "Ctrl+X", true, &TfMainFrm::nExitClick}}},
     {"nEdit",

@@ -55,6 +55,7 @@ enum Command {
     kChannelWindow = 53,
     kNewFromPlan = 54,
     kCheck = 55,
+    kPrintCard = 56,
 };
 
 constexpr int kNoTag = 0;
