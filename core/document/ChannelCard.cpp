@@ -4,12 +4,16 @@
 #include "base/Sentences.h"
 #include "image/Codeplug.h"
 #include "model/Frequencies.h"
+#include "model/TMacType.h"
 
 SheetTable ChannelCard::Of(const Codeplug& codeplug, const Names& names, const QDate& date,
                            const Sentences& texts) {
     SheetTable card;
-    card.title = texts.Fill(Sentences::CardTitle,
-                            {codeplug.modelCode, codeplug.bandText, date.toString(Qt::ISODate)});
+    // The model as the window names it ("QX7(UHF)"), else by its code.
+    const QString model = codeplug.model && !codeplug.model->Name.isEmpty() ? codeplug.model->Name
+                                                                            : codeplug.modelCode;
+    card.title =
+        texts.Fill(Sentences::CardTitle, {model, codeplug.bandText, date.toString(Qt::ISODate)});
     card.columns = SheetTable::Split(texts[Sentences::CardColumns], kColumns);
     for (size_t i = 0; i < codeplug.channels.size(); ++i) {
         const std::optional<ChannelValues>& c = codeplug.channels[i];

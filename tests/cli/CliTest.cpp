@@ -372,7 +372,7 @@ TEST_F(CliTest, CardAndIncidentPlanArePdfsWithTheChannelsAndTheirNames) {
     EXPECT_EQ(pageSize(path("card.pdf")), "595 x 842 one page"); // A4 upright
     QString t = text(path("card.pdf"));
     // Ten cards on A4: the title (model, band, the day saved) on each.
-    EXPECT_EQ(t.count(QRegularExpression("8524 +450 - 470MHz +2024-06-05")), 10) << t.toStdString();
+    EXPECT_EQ(t.count(QRegularExpression("QX7\\(UHF\\) +450 - 470MHz +2024-06-05")), 10) << t.toStdString();
     EXPECT_EQ(t.count(QRegularExpression("7 Gate east +446.08125 446.08125 +L +N")), 10)
         << t.toStdString();
     EXPECT_TRUE(t.contains(QRegularExpression("1 Calling +446.00625 446.00625 +88.5 +L +N")));
