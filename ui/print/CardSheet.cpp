@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardSheet.h"
 
+#include "SheetFont.h"
+
 #include "document/SheetTable.h"
 
 #include <QFontMetricsF>
@@ -17,14 +19,6 @@ constexpr double kLongestLineMm = 4; // a line's height with few channels
 constexpr double kCutMarkMm = 6;
 constexpr double kCutGapMm = 1.5; // between the cards' edge and a cut mark
 constexpr int kName = 1;          // the column that takes the room left
-
-QFont cardFont(double pixels, bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, static_cast<int>(pixels)));
-    font.setBold(bold);
-    return font;
-}
 
 // The widest text of each column, the heading's included, at the painter's font.
 std::vector<double> naturalWidths(const QPainter& painter, const SheetTable& sheet) {
@@ -92,14 +86,14 @@ void CardSheet::paintCard(QPainter& painter, const QRectF& card, double dotsPerM
     const double gaps = gap * std::max<qsizetype>(0, sheet.columns.size() - 1);
 
     // The font shrinks until every column fits beside the others.
-    painter.setFont(cardFont(pixels, false));
+    painter.setFont(SheetFont::Sized(pixels, false));
     std::vector<double> widths = naturalWidths(painter, sheet);
     double total = gaps;
     for (double w : widths)
         total += w;
     if (total > inner.width()) {
         pixels *= (inner.width() - gaps) / (total - gaps);
-        painter.setFont(cardFont(pixels, false));
+        painter.setFont(SheetFont::Sized(pixels, false));
         widths = naturalWidths(painter, sheet);
         total = gaps;
         for (double w : widths)
@@ -109,7 +103,7 @@ void CardSheet::paintCard(QPainter& painter, const QRectF& card, double dotsPerM
         widths[kName] += std::max(0.0, inner.width() - total);
 
     painter.setPen(Qt::black);
-    painter.setFont(cardFont(pixels, true));
+    painter.setFont(SheetFont::Sized(pixels, true));
     painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), line),
                      Qt::AlignLeft | Qt::AlignVCenter, sheet.title);
     const auto paintRow = [&](const QStringList& texts, double top) {
@@ -127,7 +121,7 @@ void CardSheet::paintCard(QPainter& painter, const QRectF& card, double dotsPerM
     painter.setPen(QPen(Qt::black, 0.1 * dotsPerMm));
     painter.drawLine(QPointF(inner.left(), inner.top() + 2 * line),
                      QPointF(inner.right(), inner.top() + 2 * line));
-    painter.setFont(cardFont(pixels, false));
+    painter.setFont(SheetFont::Sized(pixels, false));
     double top = inner.top() + 2 * line;
     for (const QStringList& row : sheet.rows) {
         paintRow(row, top);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ics205Sheet.h"
 
+#include "SheetFont.h"
+
 #include "document/Ics205Plan.h"
 #include "document/SheetTable.h"
 
@@ -20,14 +22,6 @@ constexpr double kInstructionsMm = 22; // block 5
 constexpr double kPreparedMm = 9;      // block 6
 constexpr double kLongestLineMm = 7;
 constexpr double kPaddingMm = 1;
-
-QFont formFont(double pixels, bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, static_cast<int>(pixels)));
-    font.setBold(bold);
-    return font;
-}
 
 // A box of the form with its text at the top left, wrapped inside.
 void box(QPainter& painter, const QRectF& rect, const QString& text, double padding,
@@ -50,9 +44,9 @@ void Ics205Sheet::PaintPage(QPainter& painter, const QRectF& page, double dotsPe
     // The title, then blocks 1 to 3 across the top.
     const double top = kTopMm * dotsPerMm;
     const QRectF title(page.left(), page.top(), page.width() * 0.3, top);
-    painter.setFont(formFont(3.6 * dotsPerMm, true));
+    painter.setFont(SheetFont::Sized(3.6 * dotsPerMm, true));
     box(painter, title, sheet.title, pad, Qt::AlignCenter);
-    painter.setFont(formFont(body, false));
+    painter.setFont(SheetFont::Sized(body, false));
     const double third = (page.width() - title.width()) / 3;
     for (int b = P::Incident; b <= P::Period; ++b)
         box(painter, QRectF(title.right() + (b - P::Incident) * third, page.top(), third, top),
@@ -66,7 +60,7 @@ void Ics205Sheet::PaintPage(QPainter& painter, const QRectF& page, double dotsPe
     const double tableTop = page.top() + top + blockLine;
     const double line =
         std::min(kLongestLineMm * dotsPerMm, (page.bottom() - below - tableTop - heading) / lines);
-    painter.setFont(formFont(body, true));
+    painter.setFont(SheetFont::Sized(body, true));
     box(painter, QRectF(page.left(), page.top() + top, page.width(), blockLine),
         sheet.about.value(P::ChannelUse), pad, Qt::AlignLeft | Qt::AlignVCenter);
     double shares = 0;
@@ -85,9 +79,9 @@ void Ics205Sheet::PaintPage(QPainter& painter, const QRectF& page, double dotsPe
             x += widths[c];
         }
     };
-    painter.setFont(formFont(body * 0.9, true));
+    painter.setFont(SheetFont::Sized(body * 0.9, true));
     paintRow(sheet.columns, tableTop, heading);
-    painter.setFont(formFont(std::min(body, line * 0.5), false));
+    painter.setFont(SheetFont::Sized(std::min(body, line * 0.5), false));
     double y = tableTop + heading;
     for (int r = 0; r < lines; ++r) {
         paintRow(r < static_cast<int>(sheet.rows.size()) ? sheet.rows[r] : QStringList(), y, line);
@@ -95,12 +89,12 @@ void Ics205Sheet::PaintPage(QPainter& painter, const QRectF& page, double dotsPe
     }
 
     // Blocks 5 and 6 below it.
-    painter.setFont(formFont(body, false));
+    painter.setFont(SheetFont::Sized(body, false));
     const QRectF instructions(page.left(), y, page.width(), kInstructionsMm * dotsPerMm);
     box(painter, instructions, sheet.about.value(P::Instructions), pad);
     box(painter, QRectF(page.left(), instructions.bottom(), page.width(), kPreparedMm * dotsPerMm),
         sheet.about.value(P::PreparedBy), pad, Qt::AlignLeft | Qt::AlignVCenter);
-    painter.setFont(formFont(body, true));
+    painter.setFont(SheetFont::Sized(body, true));
     painter.drawText(QRectF(page.left(), instructions.bottom() + kPreparedMm * dotsPerMm,
                             page.width(), 5 * dotsPerMm),
                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ICS 205"));
