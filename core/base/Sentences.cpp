@@ -220,6 +220,13 @@ constexpr Entry kEntries[] = {
     {K::CheckWarning, "CheckWarning", "Warning: %1"},
     {K::CheckStopsWrite, "CheckStopsWrite", "--check: the codeplug breaks a rule of a radio service"},
     {K::CheckWriteAnyway, "CheckWriteAnyway", "The codeplug breaks %1 rules of the radio services its channels use (see the details). Write it anyway?"},
+    {K::UnitNoPlace, "UnitNoPlace", "%1 \"%2\" has no {n} for the unit's number"},
+    {K::UnitBadPlace, "UnitBadPlace", "%1 \"%2\": \"%3\" is no place for the number; write {n}, or {n:02} for two digits with zeros in front"},
+    {K::UnitCharacter, "UnitCharacter", "%1 \"%2\": the character \"%3\" cannot be in a message line, which holds letters A to Z and a to z, digits and spaces"},
+    {K::UnitTooLong, "UnitTooLong", "%1 \"%2\" makes line 2 \"%3\" for unit %4: %5 characters, more than %6"},
+    {K::UnitFirst, "UnitFirst", "%1 takes a whole number from 1 to %2, not \"%3\""},
+    {K::UnitLast, "UnitLast", "%1 \"%2\" fits line 2 up to unit %3; a row ends there."},
+    {K::UnitFirstAlone, "UnitFirstAlone", "%1 numbers the units of %2; give %2 as well"},
     // END ENTRIES
 };
 // clang-format on

@@ -240,6 +240,14 @@ class Sentences {
         CheckWarning,
         CheckStopsWrite,
         CheckWriteAnyway,
+        // Line 2 of each unit of a row: %1 the option or field, %2 its text.
+        UnitNoPlace,
+        UnitBadPlace,
+        UnitCharacter,
+        UnitTooLong,
+        UnitFirst,
+        UnitLast,
+        UnitFirstAlone,
         // END KEYS
         kKeyCount
     };

@@ -4,6 +4,7 @@
 #include "base/Prompter.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 /** The timers a radio session runs. */
 enum class SessionTimer {
@@ -14,7 +15,14 @@ enum class SessionTimer {
 };
 
 /** The message texts a session shows, by their message keys. */
-enum class SessionMessage { ComError, ModError, Modforce, ReadOk, WriteOk };
+enum class SessionMessage {
+    ComError,
+    ModError,
+    Modforce,
+    ReadOk,
+    WriteOk,
+    OtherIdentity, // a write that expects another identity: %1 the radio's, %2 the expected
+};
 
 /** How a session ended. */
 enum class SessionOutcome {
@@ -47,6 +55,8 @@ struct SessionAction {
     int ms = 0;
     Prompt::Kind promptKind = Prompt::kInfo;
     SessionMessage message = SessionMessage::ComError;
+    /** What the prompt's text names, %1 on; quoted already. */
+    QStringList args;
     int value = 0;
     int maximum = 0;
     SessionOutcome outcome = SessionOutcome::Completed;
