@@ -25,7 +25,8 @@ class WriteCommand : public RadioCommand {
                "--backup keeps the radio's codeplug first, --verify reads it back and compares; "
                "--repeat writes one radio after another (Enter for the next, q to stop), "
                "--repeat-auto as soon as the next radio answers, --log FILE logs each radio, "
-               "--unit \"TEXT {n}\" writes line 2 of each radio's message with its unit number";
+               "--unit \"TEXT {n}\" writes line 2 of each radio's message with its unit number "
+               "({n:02}: two digits, zeros in front) from --first-unit N (default 1) on";
     }
     int run(const QStringList& args, const CliEnvironment& env) override;
 };
