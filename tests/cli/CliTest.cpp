@@ -123,15 +123,37 @@ TEST_F(CliTest, WriteRefusesAUnitItCannotNumber) {
          "qx7-cli write: --first-unit numbers the units of --unit; give --unit as well"},
     };
     for (const auto& c : cases) {
-        const QStringList args = QStringList{"write", "--port", "COM101", "new.dat", "--repeat",
-                                             "--log", "row.csv"} +
-                                 c.args;
+        const QStringList args =
+            QStringList{"write", "--port", "COM101", "new.dat", "--repeat", "--log", "row.csv"} +
+            c.args;
         const CliRun r = cli(args);
         EXPECT_EQ(r.status, 1) << args.join(' ').toStdString();
         EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.error) + usage)) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QChar(0x1B))) << "no raw control character";
     }
     EXPECT_FALSE(QFile::exists(path("row.csv")));
+}
+
+// A text with room for two digits: a row says up to which unit it numbers
+// before it starts (here on a system without the port, and no Enter for a
+// next radio).
+TEST_F(CliTest, ARowOfUnitsSaysWhereItsNumbersEnd) {
+    ASSERT_EQ(cli({"new", "-o", "new.dat", "--model", "8524"}).status, 0);
+    QProcess row;
+    prepare(row);
+    row.start(QStringLiteral(QX7_CLI),
+              {"write", "--port", "COM101", "new.dat", "--repeat", "--unit",
+               "ABCDEFGHIJKLMNOPQRSTUVWXYZ abc{n}", "--first-unit", "42"});
+    row.closeWriteChannel();
+    ASSERT_TRUE(WaitForEnd(row));
+    const QString err = QString::fromUtf8(row.readAllStandardError());
+    EXPECT_EQ(row.exitCode(), 3) << err.toStdString();
+    EXPECT_TRUE(err.startsWith("qx7-cli write: --unit \"ABCDEFGHIJKLMNOPQRSTUVWXYZ abc{n}\" fits "
+                               "line 2 up to unit 99; a row ends there.\n"))
+        << err.toStdString();
+    EXPECT_TRUE(
+        err.contains("radio 1, unit \"ABCDEFGHIJKLMNOPQRSTUVWXYZ abc42\": failed: the port."))
+        << err.toStdString();
 }
 
 // A serial device the user may not open: listed, and refused with the fix named.

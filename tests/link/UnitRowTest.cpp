@@ -243,4 +243,19 @@ TEST_F(UnitRowTest, ARowEndsBeforeAUnitItCannotNumber) {
     EXPECT_TRUE(workflow.Ended());
 }
 
+// A single write with a unit is that unit: line 2 from the first unit.
+TEST_F(UnitRowTest, ASingleRadioIsTheFirstUnit) {
+    SimulatedRadio radio;
+    radio.Image() = held;
+    WriteWorkflow::Job j = job("Car {n:03}");
+    j.unit = *UnitLine::Make("--unit", j.unit->Text(), 12);
+    j.next = WriteWorkflow::Next::Once;
+    WriteWorkflow workflow(runner, prompter, ctx.texts(), j);
+    run(workflow, {&radio});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].kind, Kind::Verified);
+    EXPECT_EQ(line2(radio), stored("Car 012"));
+    EXPECT_EQ(offered, 0);
+}
+
 } // namespace
