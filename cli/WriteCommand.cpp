@@ -101,8 +101,19 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
         "the next answers.");
     const QCommandLineOption logOption(
         "log", "Add a line for each radio to this CSV log (new, or one of QX7's).", "FILE");
+    const QCommandLineOption unitOption(
+        "unit",
+        "Write line 2 of each radio's message as TEXT, {n} replaced by the radio's unit number "
+        "({n:02}: with zeros in front to two digits); letters, digits and spaces, at most 32. "
+        "In a row the units count over the radios written, and a radio that answers with "
+        "another identity than the first is not written (--force: it is). Each unit is "
+        "verified with --verify and logged with --log.",
+        "TEXT");
+    const QCommandLineOption firstUnitOption(
+        "first-unit", "The first radio's unit number (default 1; a single write is this unit).",
+        "N");
     parser.addOptions({PortOption(), force, checkOption, backupOption, verifyOption, TraceOption(),
-                       repeatOption, autoOption, logOption});
+                       repeatOption, autoOption, logOption, unitOption, firstUnitOption});
     if (!ParseArgs(parser, *this, args, 1))
         return ExitCode::kUsage;
     if (!RequirePort(parser))
@@ -112,6 +123,26 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
         return ExitCode::kUsage;
     }
     const bool row = parser.isSet(repeatOption) || parser.isSet(autoOption);
+    // Line 2 of each unit, checked whole before anything is opened.
+    std::optional<UnitLine> unit;
+    if (parser.isSet(firstUnitOption) && !parser.isSet(unitOption)) {
+        PrintError(
+            Say(Sentences::CliBadOption,
+                {name(), Say(Sentences::UnitFirstAlone, {"--first-unit", "--unit"}), synopsis()}));
+        return ExitCode::kUsage;
+    }
+    if (parser.isSet(unitOption)) {
+        Result<int> first = 1;
+        if (parser.isSet(firstUnitOption))
+            first = UnitLine::Number("--first-unit", parser.value(firstUnitOption));
+        Result<UnitLine> made = first ? UnitLine::Make("--unit", parser.value(unitOption), *first)
+                                      : Result<UnitLine>::Failure(first.error());
+        if (!made) {
+            PrintError(Say(Sentences::CliBadOption, {name(), made.error(), synopsis()}));
+            return ExitCode::kUsage;
+        }
+        unit = *made;
+    }
     const QString file = parser.positionalArguments().first();
     const QString logFile = parser.value(logOption);
     const QString untouched = Say(Sentences::RadioNotTouched);
@@ -168,6 +199,7 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
                                         : WriteWorkflow::Next::Once;
     job.names = FieldNames::English();
     job.texts = Texts(env);
+    job.unit = unit;
     const WorkflowTexts& texts = job.texts;
     const QString shown = MessageText::Quoted(name);
 
@@ -176,6 +208,9 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
     const auto say = [](const QString& sentence) {
         PrintError(QStringLiteral("qx7-cli write: ") + sentence);
     };
+    if (row && unit && unit->Last() < UnitLine::kLastNumber)
+        say(Say(Sentences::UnitLast,
+                {"--unit", MessageText::Quoted(unit->Text()), QString::number(unit->Last())}));
     QEventLoop loop;
     SignalWatch watch;
     ProgressBar bar;
@@ -208,7 +243,10 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
         const QString sentence = told.Sentence(texts, shown);
         say(r.kind == RadioResult::Kind::PortFailed ? ws.ctx.texts().LPortError + u' ' + sentence
                                                     : sentence);
-        if (row)
+        if (!r.unit.isEmpty())
+            say(texts.Fill(WorkflowTexts::RowRadioUnit,
+                           {QString::number(r.radio), r.Word(texts), MessageText::Quoted(r.unit)}));
+        else if (row)
             say(texts.Fill(WorkflowTexts::RowRadio, {QString::number(r.radio), r.Word(texts)}));
         lastStatus = statusOf(r);
         interrupted = r.kind == RadioResult::Kind::Interrupted;
@@ -240,6 +278,8 @@ int WriteCommand::run(const QStringList& args, const CliEnvironment& env) {
                                                      QString::number(workflow.Radios())})
                      .chopped(1),
                  QString::number(workflow.WaitedMs())}));
+    if (!workflow.RowEnd().isEmpty())
+        say(workflow.RowEnd());
     if (!workflow.OutputTrouble().isEmpty())
         say(workflow.OutputTrouble());
     // As the shell reports a program a signal stopped; a row ended while it waited

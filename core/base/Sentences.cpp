@@ -239,6 +239,13 @@ constexpr Entry kEntries[] = {
     {K::Ics205ReceiveOnly, "Ics205ReceiveOnly", "RX only"},
     {K::CardNoOutput, "CardNoOutput", "qx7-cli %1: give the PDF to write with -o FILE.pdf."},
     {K::CardPaper, "CardPaper", "qx7-cli %1: the paper %2 is unknown; give A4 or Letter."},
+    {K::UnitNoPlace, "UnitNoPlace", "%1 \"%2\" has no {n} for the unit's number"},
+    {K::UnitBadPlace, "UnitBadPlace", "%1 \"%2\": \"%3\" is no place for the number; write {n}, or {n:02} for two digits with zeros in front"},
+    {K::UnitCharacter, "UnitCharacter", "%1 \"%2\": the character \"%3\" cannot be in a message line, which holds letters A to Z and a to z, digits and spaces"},
+    {K::UnitTooLong, "UnitTooLong", "%1 \"%2\" makes line 2 \"%3\" for unit %4: %5 characters, more than %6"},
+    {K::UnitFirst, "UnitFirst", "%1 takes a whole number from 1 to %2, not \"%3\""},
+    {K::UnitLast, "UnitLast", "%1 \"%2\" fits line 2 up to unit %3; a row ends there."},
+    {K::UnitFirstAlone, "UnitFirstAlone", "%1 numbers the units of %2; give %2 as well"},
     // END ENTRIES
 };
 // clang-format on

@@ -261,6 +261,14 @@ class Sentences {
         Ics205ReceiveOnly,
         CardNoOutput,
         CardPaper,
+        // Line 2 of each unit of a row: %1 the option or field, %2 its text.
+        UnitNoPlace,
+        UnitBadPlace,
+        UnitCharacter,
+        UnitTooLong,
+        UnitFirst,
+        UnitLast,
+        UnitFirstAlone,
         // END KEYS
         kKeyCount
     };

@@ -4,8 +4,8 @@
 #include "IniFile.h"
 #include "Sentences.h"
 
-const std::array<TLanguage::Key, 27>& TLanguage::Keys() {
-    static const std::array<Key, 27> keys{{
+const std::array<TLanguage::Key, 28>& TLanguage::Keys() {
+    static const std::array<Key, 28> keys{{
         {"Confirmation", &TLanguage::Confirmation, "提示"},
         {"ExitProgram", &TLanguage::ExitProgram, "确定要退出系统？"},
         {"SaveProgram", &TLanguage::SaveProgram, "是否保存数据？"},
@@ -36,6 +36,8 @@ const std::array<TLanguage::Key, 27>& TLanguage::Keys() {
         {"NotDataFile", &TLanguage::NotDataFile,
          "%1 不是 QX7 数据文件；信道表请用“文件 > 导入 CSV”导入。"},
         {"MoreLines", &TLanguage::MoreLines, "……另有 %1 行。"},
+        {"OtherIdentity", &TLanguage::OtherIdentity,
+         "此对讲机的标识为“%1”，与本批第一台的“%2”不同。仍然写入吗？"},
     }};
     return keys;
 }

@@ -14,7 +14,7 @@ class TLanguage {
         const char* defaultText; // UTF-8
     };
     /** The keys in their declared order with their built-in Chinese texts. */
-    static const std::array<Key, 27>& Keys();
+    static const std::array<Key, 28>& Keys();
 
     /**
      * Fills every text from section "Language" of appDir + languageName + ".Ini";
@@ -65,4 +65,6 @@ class TLanguage {
     QString NotDataFile;
     /** The last line of a list cut short; %1 is how many lines are not shown. */
     QString MoreLines;
+    /** A row's later radio of another identity than its first; %1 this one's, %2 the first's. */
+    QString OtherIdentity;
 };

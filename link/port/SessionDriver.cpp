@@ -90,7 +90,7 @@ void SessionDriver::apply(const SessionAction& a) {
         m_drain.start();
         break;
     case Kind::Prompt: {
-        const QString text = TextOf(m_texts, a.message);
+        const QString text = SessionTexts::TextOf(m_texts, a);
         const Prompt::Result result =
             m_prompter.ShowPrompt(m_texts.Confirmation, text, a.promptKind);
         if (m_log)

@@ -135,6 +135,14 @@ void RadioSession::Answer(int result) {
     const Question question = std::exchange(m_question, Question::None);
     m_wait = Wait::Nothing;
     switch (question) {
+    case Question::OtherIdentity:
+        if (result == Prompt::kYes) {
+            checkModel(false);
+        } else {
+            trouble(Trouble::OtherIdentity);
+            end(SessionOutcome::Refused);
+        }
+        break;
     case Question::Modforce:
         if (result == Prompt::kYes) {
             pause(kWakePause, &RadioSession::startTransfer);

@@ -66,6 +66,13 @@ class RadioSession {
     static RadioSession Probe(const TMacList& models);
 
     Mode mode() const { return m_mode; }
+    /**
+     * A write to a radio that must answer with this identity (a row's later
+     * radio, which its first fixes): one that answers with another is asked
+     * about first, No the default; No writes nothing. Empty: any identity.
+     */
+    void ExpectIdentity(const QString& identity) { m_expectedIdentity = identity; }
+    const QString& ExpectedIdentity() const { return m_expectedIdentity; }
 
     /** OK pressed: the session begins (again). */
     void Start();
@@ -95,6 +102,7 @@ class RadioSession {
         UnknownModel,    // a read: the identity names no model of the catalogue
         OtherModel,      // a write: the radio's model has another channel count
         Declined,        // a write: the question about another model was answered No
+        OtherIdentity,   // a write: the question about another identity was answered No
         PortUnavailable, // the port could not be opened again
         Cancelled,       // the user ended it
     };
@@ -135,7 +143,7 @@ class RadioSession {
         Restart,   // a read's automatic restart after its first line error
         Ended,
     };
-    enum class Question { None, Modforce, TryRetry, HeadRetry };
+    enum class Question { None, OtherIdentity, Modforce, TryRetry, HeadRetry };
     using Step = void (RadioSession::*)();
 
     // Start, wake-up and identity (RadioSessionStart.cpp).
@@ -145,6 +153,9 @@ class RadioSession {
     void handshakeAnswered();
     void askIdentity();
     void identityReceived();
+    /** A write: goes ahead for the radio's model, asks or refuses; after an answer or a question.
+     */
+    void checkModel(bool rightAfterAnswer);
     void sendEnd();
     ms headTimeout() const;
     // The transfer and its two ends, which never meet (RadioSessionTransfer.cpp).
@@ -206,6 +217,7 @@ class RadioSession {
     int m_progress = 0;
     int m_maximum = 0;
     QString m_identity;
+    QString m_expectedIdentity;
     Stage m_stage = Stage::Start;
     Report m_report;
     std::optional<Codeplug> m_result;

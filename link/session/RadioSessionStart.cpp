@@ -3,6 +3,7 @@
 #include "RadioSession.h"
 
 #include "SessionWire.h"
+#include "base/MessageText.h"
 #include "base/Prompter.h"
 #include "model/TMacList.h"
 
@@ -99,10 +100,25 @@ void RadioSession::identityReceived() {
         pause(kWakePause, &RadioSession::startTransfer, Arriving::Surplus);
         return;
     }
+    // A write that expects another identity asks before anything else.
+    if (!m_expectedIdentity.isEmpty() && m_identity != m_expectedIdentity) {
+        m_wait = Wait::Question;
+        m_question = Question::OtherIdentity;
+        m_actions.ShowPrompt(
+            Prompt::kYesNoDefaultNo, SessionMessage::OtherIdentity,
+            {MessageText::Quoted(m_identity), MessageText::Quoted(m_expectedIdentity)});
+        return;
+    }
+    checkModel(true);
+}
+
+void RadioSession::checkModel(bool rightAfterAnswer) {
+    const TMacType* model = m_models.FindByCode(ModelCodeOf(m_identity));
     // A write goes ahead for the current model, asks for another model with
     // the same channel count or an unknown one, and refuses any other.
     if (model && model->Code == m_currentModel->Code) {
-        pause(kWakePause, &RadioSession::startTransfer, Arriving::Surplus);
+        pause(kWakePause, &RadioSession::startTransfer,
+              rightAfterAnswer ? Arriving::Surplus : Arriving::Dropped);
     } else if (!model || model->ChannelCount == m_currentModel->ChannelCount) {
         m_wait = Wait::Question;
         m_question = Question::Modforce;

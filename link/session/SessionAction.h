@@ -4,6 +4,7 @@
 #include "base/Prompter.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 /** The timers a radio session runs. */
 enum class SessionTimer {
@@ -18,7 +19,15 @@ enum class SessionTimer {
  * ComError after a handshake that got no answer, followed by what to check on
  * the radio's side.
  */
-enum class SessionMessage { ComError, ModError, Modforce, ReadOk, WriteOk, NoRadio };
+enum class SessionMessage {
+    ComError,
+    ModError,
+    Modforce,
+    ReadOk,
+    WriteOk,
+    OtherIdentity, // a write that expects another identity: %1 the radio's, %2 the expected
+    NoRadio,
+};
 
 /** How a session ended. */
 enum class SessionOutcome {
@@ -51,6 +60,8 @@ struct SessionAction {
     int ms = 0;
     Prompt::Kind promptKind = Prompt::kInfo;
     SessionMessage message = SessionMessage::ComError;
+    /** What the prompt's text names, %1 on; quoted already. */
+    QStringList args;
     int value = 0;
     int maximum = 0;
     SessionOutcome outcome = SessionOutcome::Completed;

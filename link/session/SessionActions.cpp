@@ -36,10 +36,12 @@ void SessionActions::Drain() {
     m_actions.emplace_back(Kind::Drain);
 }
 
-void SessionActions::ShowPrompt(Prompt::Kind kind, SessionMessage message) {
+void SessionActions::ShowPrompt(Prompt::Kind kind, SessionMessage message,
+                                const QStringList& args) {
     SessionAction a(Kind::Prompt);
     a.promptKind = kind;
     a.message = message;
+    a.args = args;
     m_actions.push_back(a);
 }
 

@@ -21,7 +21,7 @@ class SessionActions {
     void StopTimer(SessionTimer timer);
     /** Once no byte waits to be sent any more, the driver says so. */
     void Drain();
-    void ShowPrompt(Prompt::Kind kind, SessionMessage message);
+    void ShowPrompt(Prompt::Kind kind, SessionMessage message, const QStringList& args = {});
     void Progress(int value, int maximum);
     void EnableOk(bool enabled);
     void Ended(SessionOutcome outcome);

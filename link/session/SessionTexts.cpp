@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionTexts.h"
 
+#include "base/MessageText.h"
 #include "base/Sentences.h"
 #include "base/TLanguage.h"
 
@@ -20,8 +21,14 @@ QString TextOf(const TLanguage& texts, SessionMessage message) {
         return texts.WriteOk;
     case SessionMessage::NoRadio:
         return texts.ComError + QStringLiteral("\n\n") + Say(Sentences::NoRadioChecks);
+    case SessionMessage::OtherIdentity:
+        return texts.OtherIdentity;
     }
     return {};
+}
+
+QString TextOf(const TLanguage& texts, const SessionAction& prompt) {
+    return MessageText::Fill(TextOf(texts, prompt.message), prompt.args);
 }
 
 } // namespace SessionTexts

@@ -12,5 +12,7 @@ namespace SessionTexts {
 
 /** The text a session's message shows, in the language of texts. */
 QString TextOf(const TLanguage& texts, SessionMessage message);
+/** The text a session's prompt shows, with what it names filled in. */
+QString TextOf(const TLanguage& texts, const SessionAction& prompt);
 
 } // namespace SessionTexts

@@ -23,8 +23,13 @@ namespace ProgrammedLog {
 
 namespace {
 
-QByteArray headerLine() {
-    return Header().toUtf8() + "\r\n";
+QByteArray headerLine(bool units = false) {
+    return Header(units).toUtf8() + "\r\n";
+}
+
+/** Whether the first bytes of a file are one of the log's header lines. */
+bool isHeader(const QByteArray& head) {
+    return head.startsWith(headerLine(false)) || head.startsWith(headerLine(true));
 }
 
 Result<void> failed(const QString& path, const QString& why) {
@@ -35,9 +40,9 @@ QString notALog(const QString& path) {
     return Say(Sentences::LogNotOurs, {MessageText::Path(path), Header()});
 }
 
-/** The file's first bytes: as many as the header line has. */
+/** The file's first bytes: as many as the longer header line has. */
 QByteArray firstBytes(int fd) {
-    QByteArray head(static_cast<qsizetype>(headerLine().size()), '\0');
+    QByteArray head(static_cast<qsizetype>(headerLine(true).size()), '\0');
     const ssize_t n = ::pread(fd, head.data(), static_cast<size_t>(head.size()), 0);
     head.truncate(n > 0 ? static_cast<qsizetype>(n) : 0);
     return head;
@@ -64,8 +69,9 @@ QString DefaultPath() {
         .filePath(QStringLiteral("qx7/programmed.csv"));
 }
 
-QString Header() {
-    return QStringLiteral("Time,Port,Model,Identity,Backup,Result");
+QString Header(bool units) {
+    return units ? QStringLiteral("Time,Port,Model,Identity,Backup,Result,Unit")
+                 : QStringLiteral("Time,Port,Model,Identity,Backup,Result");
 }
 
 QString Line(const ProgrammedRadio& radio) {
@@ -75,6 +81,8 @@ QString Line(const ProgrammedRadio& radio) {
                        MessageText::Path(radio.identity), // its control characters escaped,
                        radio.backup,
                        radio.result};
+    if (!radio.unit.isEmpty())
+        fields << radio.unit;
     for (QString& f : fields)
         f = CsvReader::Quote(f);
     return fields.join(u',');
@@ -89,8 +97,8 @@ Result<void> Check(const QString& path) {
         return Result<void>::Ok();
     if (!file.open(QIODevice::ReadOnly))
         return failed(path, file.errorString());
-    const QByteArray head = file.read(headerLine().size());
-    if (!head.isEmpty() && head != headerLine())
+    const QByteArray head = file.read(headerLine(true).size());
+    if (!head.isEmpty() && !isHeader(head))
         return Result<void>::Failure(notALog(path) + u'.');
     return Result<void>::Ok();
 }
@@ -113,9 +121,9 @@ Result<void> Append(const QString& path, const ProgrammedRadio& radio) {
     ::fstat(fd, &st);
     QByteArray bytes;
     if (st.st_size == 0) {
-        bytes = headerLine();
+        bytes = headerLine(!radio.unit.isEmpty());
     } else {
-        if (firstBytes(fd) != headerLine()) {
+        if (!isHeader(firstBytes(fd))) {
             ::close(fd);
             return Result<void>::Failure(notALog(path) + u'.');
         }

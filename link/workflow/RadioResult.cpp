@@ -46,6 +46,8 @@ QString RadioResult::Word(const WorkflowTexts& texts) const {
         return texts[T::ResultNoAnswer];
     case Kind::OtherModel:
         return texts[T::ResultOtherModel];
+    case Kind::OtherIdentity:
+        return texts[T::ResultOtherIdentity];
     case Kind::PortFailed:
         return texts[T::ResultPort];
     }
@@ -70,7 +72,8 @@ QString RadioResult::Sentence(const WorkflowTexts& texts, const QString& port) c
         for (qsizetype i = 0; i < differences.size() && i < kListed; ++i)
             lines << QStringLiteral("  ") + differences[i];
         if (differences.size() > kListed)
-            lines << QStringLiteral("  ") + texts.Fill(T::More, {QString::number(differences.size() - kListed)});
+            lines << QStringLiteral("  ") +
+                         texts.Fill(T::More, {QString::number(differences.size() - kListed)});
         return lines.join(u'\n') + kept;
     }
     case Kind::NotVerified:
@@ -84,6 +87,7 @@ QString RadioResult::Sentence(const WorkflowTexts& texts, const QString& port) c
     case Kind::WriteFailed:
     case Kind::NoAnswer:
     case Kind::OtherModel:
+    case Kind::OtherIdentity:
         return (step == Step::Backup ? texts.Fill(T::BackupFailed, {port, trouble}) : writeEnd()) +
                kept;
     case Kind::Interrupted:

@@ -19,6 +19,7 @@ struct RadioResult {
         Interrupted,   // stopped by the user: Ctrl+C, a signal, a closed dialog
         NoAnswer,      // no radio answered
         OtherModel,    // a radio of another model, refused or not to be written
+        OtherIdentity, // a row's radio of another identity than its first, not to be written
         PortFailed,    // the port cannot be opened
     };
     enum class Step { Backup, Write, Verify };
@@ -36,6 +37,8 @@ struct RadioResult {
     int radio = 1;
     /** The eight identity characters this radio told in its own sessions; empty when none. */
     QString identity;
+    /** Line 2 of the message written to this radio, a unit of a row; empty outside one. */
+    QString unit;
     /** The backup this radio made; empty when none. */
     QString backupFile;
     /** Differs: what the radio holds otherwise. */

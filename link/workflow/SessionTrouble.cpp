@@ -67,6 +67,9 @@ QString Sentence(const RadioSession& session, const QString& port, const QString
                            currentModel});
     case Trouble::Declined:
         return texts.Fill(T::Declined, {port, currentModel, identity});
+    case Trouble::OtherIdentity:
+        return texts.Fill(T::OtherIdentity,
+                          {port, identity, MessageText::Quoted(session.ExpectedIdentity())});
     case Trouble::Cancelled:
         return texts.Fill(T::Stopped, {port, where});
     case Trouble::PortUnavailable:

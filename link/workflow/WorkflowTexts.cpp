@@ -89,6 +89,11 @@ constexpr Entry kEntries[] = {
     {K::NoteInUseBy, "NoteInUseBy", "in use by %1"},
     {K::NoteDenied, "NoteDenied", "not permitted: join the dialout group"},
     {K::BackupFolder, "BackupFolder", "No program to show folders was found; the backups are in %1."},
+    {K::OtherIdentity, "OtherIdentity", "the radio on %1 answers as \"%2\", not as the first radio of the row (\"%3\"), and was not to be written"},
+    {K::ResultOtherIdentity, "ResultOtherIdentity", "failed: another identity"},
+    {K::RowRadioUnit, "RowRadioUnit", "radio %1, unit \"%3\": %2."},
+    {K::RadioEndedUnit, "RadioEndedUnit", "Radio %1, unit \"%3\": %2."},
+    {K::UnitBeyond, "UnitBeyond", "The row ends before the next radio: %1."},
 };
 // clang-format on
 

@@ -99,6 +99,12 @@ class WorkflowTexts {
         NoteDenied,
         // Where the backups are, when no program shows folders: %1 the folder.
         BackupFolder,
+        // A row of numbered units.
+        OtherIdentity,
+        ResultOtherIdentity,
+        RowRadioUnit,
+        RadioEndedUnit,
+        UnitBeyond,
         kKeyCount
     };
 

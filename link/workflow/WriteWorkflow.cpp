@@ -9,6 +9,7 @@
 #include "base/Prompter.h"
 #include "base/SafeFile.h"
 #include "base/TLanguage.h"
+#include "image/TBWriteRead.h"
 #include "model/TMacType.h"
 #include "session/RadioSession.h"
 
@@ -95,7 +96,10 @@ void WriteWorkflow::Stop() {
 }
 
 void WriteWorkflow::startRadio(bool waitForIt) {
-    m_radio = {m_written + m_failed + 1, {}, {}};
+    m_radio = {m_written + m_failed + 1, {}, {}, {}};
+    // The units are counted over the radios written: a radio that failed leaves no gap.
+    if (m_job.unit)
+        m_radio.unit = m_job.unit->For(m_job.unit->First() + m_written);
     m_waitForRadio = waitForIt;
     m_log.Clear(); // a row keeps the sessions of the radio at hand only
     m_traced = 0;
@@ -121,9 +125,11 @@ void WriteWorkflow::runStep(Step step) {
         endRadio(r);
         return;
     }
-    if (step == Step::Write)
-        m_session = std::make_unique<RadioSession>(*m_job.models, *m_job.model, m_job.records);
-    else
+    if (step == Step::Write) {
+        m_session = std::make_unique<RadioSession>(*m_job.models, *m_job.model, radioRecords());
+        if (m_job.unit)
+            m_session->ExpectIdentity(m_rowIdentity);
+    } else
         m_session = std::make_unique<RadioSession>(*m_job.models, *m_job.bands);
     const QString port = MessageText::Quoted(m_job.shownPort);
     switch (step) {
@@ -171,6 +177,8 @@ void WriteWorkflow::stepEnded(SessionOutcome outcome) {
         backupEnded();
         break;
     case Step::Write:
+        if (m_rowIdentity.isEmpty())
+            m_rowIdentity = m_radio.identity; // the first radio written fixes the row's
         if (m_job.verify && !m_stopping)
             between(Step::Verify);
         else
@@ -210,7 +218,7 @@ void WriteWorkflow::backupEnded() {
 
 void WriteWorkflow::verifyEnded() {
     const QStringList differences =
-        ReadBack::Differences(m_job.records, m_session->ReadRecords(), *m_job.model, *m_job.bands,
+        ReadBack::Differences(radioRecords(), m_session->ReadRecords(), *m_job.model, *m_job.bands,
                               *m_job.models, m_job.names, m_job.texts);
     if (differences.isEmpty()) {
         endRadio(result(Kind::Verified));
@@ -247,6 +255,7 @@ RadioResult WriteWorkflow::result(Kind kind) const {
     r.radio = m_radio.number;
     r.identity = m_radio.identity;
     r.backupFile = m_radio.backupFile;
+    r.unit = m_radio.unit;
     return r;
 }
 
@@ -261,6 +270,8 @@ RadioResult WriteWorkflow::failure(SessionOutcome outcome) const {
     else if (report.trouble == Trouble::UnknownModel || report.trouble == Trouble::OtherModel ||
              report.trouble == Trouble::Declined)
         kind = m_step == Step::Verify ? Kind::NotVerified : Kind::OtherModel;
+    else if (report.trouble == Trouble::OtherIdentity)
+        kind = Kind::OtherIdentity;
     else if (report.trouble == Trouble::NoAnswer &&
              report.stage <= RadioSession::Stage::Handshake && m_step != Step::Verify)
         kind = Kind::NoAnswer;
@@ -286,6 +297,7 @@ bool WriteWorkflow::record(const RadioResult& result) {
         radio.modelCode = RadioSession::ModelCodeOf(result.identity);
         radio.backup = result.backupFile;
         radio.result = result.Word(WorkflowTexts()); // the log stays in English
+        radio.unit = result.unit;
         if (const Result<void> logged = ProgrammedLog::Append(m_job.logFile, radio); !logged) {
             m_outputTrouble = m_job.texts.Fill(T::LogFailed, {m_job.shownPort, logged.error()});
             ok = false;
@@ -331,7 +343,7 @@ void WriteWorkflow::endRadio(const RadioResult& r, bool log) {
     emit radioEnded(r);
     if (m_phase != Phase::Idle)
         return; // the view stopped or finished the row meanwhile
-    if (m_stopping || !m_outputTrouble.isEmpty() || m_job.next == Next::Once) {
+    if (m_stopping || !m_outputTrouble.isEmpty() || m_job.next == Next::Once || rowEnds(r)) {
         finishRow();
         return;
     }
@@ -345,6 +357,29 @@ void WriteWorkflow::endRadio(const RadioResult& r, bool log) {
     m_misses = 0;
     m_toldStillThere = false;
     probe();
+}
+
+bool WriteWorkflow::rowEnds(const RadioResult& r) {
+    if (r.kind == Kind::OtherIdentity)
+        return true; // No: the row ends with nothing written to the radio
+    if (!m_job.unit)
+        return false;
+    const QString why = m_job.unit->WhyNot(m_job.unit->First() + m_written);
+    if (!why.isEmpty())
+        m_rowEnd = m_job.texts.Fill(T::UnitBeyond, {why});
+    return !why.isEmpty();
+}
+
+WriteWorkflow::Records WriteWorkflow::radioRecords() const {
+    if (!m_job.unit)
+        return m_job.records;
+    // Line 2 takes the message's parts 2 and 3, sixteen characters each.
+    Records records = m_job.records;
+    for (auto& [entry, record] : records)
+        if (entry.kind == RecordKind::Message && entry.index >= 2)
+            TBWriteRead::EncodeMessage(
+                record, m_radio.unit.mid(kRecordSize * (entry.index - 2), kRecordSize));
+    return records;
 }
 
 void WriteWorkflow::probe() {

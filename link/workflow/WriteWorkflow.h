@@ -9,6 +9,7 @@
 #include "document/FieldNames.h"
 #include "image/MemoryMap.h"
 #include "image/Record.h"
+#include "model/UnitLine.h"
 
 #include <QObject>
 
@@ -33,6 +34,9 @@ class TMacType;
  * (logged and traced before anyone hears of it). A row writes one radio after
  * another: the next when asked for (Enter, "Write the Next Radio"), or as
  * soon as the radio just written has left the line and the next answers.
+ * A row of units writes line 2 of each radio's message with its unit number,
+ * counted from the first unit over the radios written, and asks before it
+ * writes a radio that answers with another identity than the first it wrote.
  *
  * The workflow sees no port and no widget: a SessionRunner carries its
  * sessions, a Prompter answers its questions, and it tells its steps and
@@ -88,6 +92,12 @@ class WriteWorkflow : public QObject {
         Next next = Next::Once;
         /** After a verify found differences, ask whether to write the radio again. */
         bool askWriteAgain = false;
+        /**
+         * Line 2 of each radio's message, numbered: the first unit for the
+         * first radio written, the next for the next. None: the records as
+         * they are.
+         */
+        std::optional<UnitLine> unit;
         FieldNames names;
         WorkflowTexts texts;
     };
@@ -123,6 +133,8 @@ class WriteWorkflow : public QObject {
      * from each radio's end until the session the next one answered began.
      */
     qint64 WaitedMs() const { return m_waited; }
+    /** Why the row ended before the next radio: its unit's line does not fit; else empty. */
+    const QString& RowEnd() const { return m_rowEnd; }
     /** What could not be written of the log or the trace; empty when all was. */
     const QString& OutputTrouble() const { return m_outputTrouble; }
     /** The sessions of the last radio (a row keeps no more). */
@@ -166,6 +178,10 @@ class WriteWorkflow : public QObject {
     void missed();
     void finishRow();
     void appendTrace(const SessionLog& log);
+    /** What a write of the radio at hand sends: the job's records with its unit's line. */
+    Records radioRecords() const;
+    /** Whether the row ends after this radio: No to another identity, no room for the next unit. */
+    bool rowEnds(const RadioResult& result);
 
     SessionRunner& m_runner;
     Prompter& m_prompter;
@@ -186,6 +202,8 @@ class WriteWorkflow : public QObject {
         int number = 0;
         QString identity;
         QString backupFile;
+        /** Its unit's line 2; empty outside a row of units. */
+        QString unit;
     };
     Radio m_radio;
     int m_written = 0;
@@ -196,4 +214,7 @@ class WriteWorkflow : public QObject {
     qint64 m_attemptAt = -1;
     qint64 m_waited = 0;
     QString m_outputTrouble;
+    QString m_rowEnd;
+    /** The identity of the first radio the row wrote; the later ones are asked about. */
+    QString m_rowIdentity;
 };

@@ -91,6 +91,72 @@ TEST_F(CliTest, WrongUsageExitsWithOne) {
     EXPECT_FALSE(QFile::exists(path("a.dat")));
 }
 
+// A unit text or first number that cannot number a row is refused before
+// anything is opened, naming the option and quoting what was given escaped.
+TEST_F(CliTest, WriteRefusesAUnitItCannotNumber) {
+    const QString usage = ". Usage: qx7-cli write --port PORT FILE.dat";
+    const struct {
+        QStringList args;
+        const char* error;
+    } cases[] = {
+        {{"--unit", "UNIT"}, "qx7-cli write: --unit \"UNIT\" has no {n} for the unit's number"},
+        {{"--unit", "UNIT {x}"},
+         "qx7-cli write: --unit \"UNIT {x}\": \"{x}\" is no place for the number; write {n}, or "
+         "{n:02} for two digits with zeros in front"},
+        {{"--unit", "UNIT-{n}"},
+         "qx7-cli write: --unit \"UNIT-{n}\": the character \"-\" cannot be in a message line, "
+         "which holds letters A to Z and a to z, digits and spaces"},
+        {{"--unit", "\x1b]0;pwned\x07{n}"},
+         "qx7-cli write: --unit \"\\x1B]0;pwned\\x07{n}\": the character \"\\x1B\" cannot be in "
+         "a message line, which holds letters A to Z and a to z, digits and spaces"},
+        {{"--unit", "ABCDEFGHIJKLMNOPQRSTUVWXYZ {n:09}"},
+         "qx7-cli write: --unit \"ABCDEFGHIJKLMNOPQRSTUVWXYZ {n:09}\" makes line 2 "
+         "\"ABCDEFGHIJKLMNOPQRSTUVWXYZ 000000001\" for unit 1: 36 characters, more than 32"},
+        {{"--unit", "UNIT {n}", "--first-unit", "0"},
+         "qx7-cli write: --first-unit takes a whole number from 1 to 999999, not \"0\""},
+        {{"--unit", "UNIT {n}", "--first-unit", "two"},
+         "qx7-cli write: --first-unit takes a whole number from 1 to 999999, not \"two\""},
+        {{"--unit", "UNIT {n}", "--first-unit", "-1"},
+         "qx7-cli write: --first-unit takes a whole number from 1 to 999999, not \"-1\""},
+        {{"--unit", "UNIT {n}", "--first-unit", "1000000"},
+         "qx7-cli write: --first-unit takes a whole number from 1 to 999999, not \"1000000\""},
+        {{"--first-unit", "3"},
+         "qx7-cli write: --first-unit numbers the units of --unit; give --unit as well"},
+    };
+    for (const auto& c : cases) {
+        const QStringList args =
+            QStringList{"write", "--port", "COM101", "new.dat", "--repeat", "--log", "row.csv"} +
+            c.args;
+        const CliRun r = cli(args);
+        EXPECT_EQ(r.status, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.error) + usage)) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QChar(0x1B))) << "no raw control character";
+    }
+    EXPECT_FALSE(QFile::exists(path("row.csv")));
+}
+
+// A text with room for two digits: a row says up to which unit it numbers
+// before it starts (here on a system without the port, and no Enter for a
+// next radio).
+TEST_F(CliTest, ARowOfUnitsSaysWhereItsNumbersEnd) {
+    ASSERT_EQ(cli({"new", "-o", "new.dat", "--model", "8524"}).status, 0);
+    QProcess row;
+    prepare(row);
+    row.start(QStringLiteral(QX7_CLI),
+              {"write", "--port", "COM101", "new.dat", "--repeat", "--unit",
+               "ABCDEFGHIJKLMNOPQRSTUVWXYZ abc{n}", "--first-unit", "42"});
+    row.closeWriteChannel();
+    ASSERT_TRUE(WaitForEnd(row));
+    const QString err = QString::fromUtf8(row.readAllStandardError());
+    EXPECT_EQ(row.exitCode(), 3) << err.toStdString();
+    EXPECT_TRUE(err.startsWith("qx7-cli write: --unit \"ABCDEFGHIJKLMNOPQRSTUVWXYZ abc{n}\" fits "
+                               "line 2 up to unit 99; a row ends there.\n"))
+        << err.toStdString();
+    EXPECT_TRUE(
+        err.contains("radio 1, unit \"ABCDEFGHIJKLMNOPQRSTUVWXYZ abc42\": failed: the port."))
+        << err.toStdString();
+}
+
 // A serial device the user may not open: listed, and refused with the fix named.
 TEST_F(CliTest, DiffComparesDataFilesAndJsonAndExitsWithFiveOnADifference) {
     ASSERT_EQ(cli({"new", "-o", "a.dat", "--model", "8524"}).status, 0);

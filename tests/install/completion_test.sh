@@ -60,5 +60,7 @@ expect "a.dat b.json" "$cli" diff ""
 expect "b.json c.csv" "$cli" export a.dat -o ""
 expect "a.dat" "$cli" import c.csv -o ""
 expect "a.dat" "$cli" write a.dat --backup ""
+expect "--first-unit" "$cli" write a.dat --unit "UNIT {n}" --fi
+expect "" "$cli" write a.dat --unit ""
 expect "" "$cli" models ""
 echo "completion_test: passed"

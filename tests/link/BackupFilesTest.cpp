@@ -157,6 +157,33 @@ TEST_F(BackupFilesTest, TheLogTakesLinesOnlyWhereItIsALog) {
     }
 }
 
+// A unit of a row is one column more, after the others: a log a row of units
+// begins names it in its header, and a log of either header takes lines with
+// a unit or without, so that a log kept before there were units goes on.
+TEST_F(BackupFilesTest, TheUnitIsAColumnAfterTheOthers) {
+    const ProgrammedRadio plain{when, "COM101 (/dev/ttyUSB0)", "8524", "P8524V10", "", "verified"};
+    ProgrammedRadio unit = plain;
+    unit.unit = "UNIT 07";
+    EXPECT_EQ(ProgrammedLog::Line(unit), ProgrammedLog::Line(plain) + ",UNIT 07");
+    const QByteArray header = "Time,Port,Model,Identity,Backup,Result\r\n";
+    const QByteArray unitHeader = "Time,Port,Model,Identity,Backup,Result,Unit\r\n";
+    const QByteArray plainLine = ProgrammedLog::Line(plain).toUtf8() + "\r\n";
+    const QByteArray unitLine = ProgrammedLog::Line(unit).toUtf8() + "\r\n";
+
+    ASSERT_TRUE(ProgrammedLog::Append(path("units.csv"), unit));
+    ASSERT_TRUE(ProgrammedLog::Check(path("units.csv")));
+    ASSERT_TRUE(ProgrammedLog::Append(path("units.csv"), plain));
+    EXPECT_EQ(ReadFileBytes(path("units.csv")), unitHeader + unitLine + plainLine);
+
+    WriteFileBytes(path("older.csv"), header + plainLine);
+    ASSERT_TRUE(ProgrammedLog::Check(path("older.csv")));
+    ASSERT_TRUE(ProgrammedLog::Append(path("older.csv"), unit));
+    EXPECT_EQ(ReadFileBytes(path("older.csv")), header + plainLine + unitLine);
+
+    ASSERT_TRUE(ProgrammedLog::Append(path("plain.csv"), plain));
+    EXPECT_EQ(ReadFileBytes(path("plain.csv")), header + plainLine) << "no unit, no column";
+}
+
 // Two programs adding lines to one log at once lose none.
 TEST_F(BackupFilesTest, TwoProgramsShareOneLog) {
     const QString log = path("shared.csv");

@@ -19,6 +19,7 @@
 #include "workflow/WorkflowTexts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -282,6 +283,62 @@ TEST_F(SafeWriteTest, ARowAsksForEachNextRadio) {
     ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
     EXPECT_TRUE(lines[1].endsWith(",8524,P8524V10,,written")) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].endsWith(",8524,P8524V10,,written")) << lines[2].toStdString();
+}
+
+// A row of units from 7: each radio's line 2 carries its unit, read back by
+// the verify, and the log names it. The third radio answers with another
+// identity than the first: without --force the question is answered No, and
+// the row ends with nothing written to it.
+TEST_F(SafeWriteTest, ARowOfUnitsNumbersEachRadioAndStopsAtAnotherIdentity) {
+    const int line2 = MemoryMap::ForModel(*m_ctx.models().FindByCode("8524"))
+                          .Find(RecordKind::Message, 2)
+                          .radioAddress;
+    const QStringList image{"--image", path("radio.dat")};
+    ASSERT_FALSE(startSim(image + QStringList{"--sessions", "2", "--dump", path("a.bin")}).isEmpty());
+    QProcess row;
+    row.setProcessEnvironment(env());
+    row.setWorkingDirectory(m_dir.path());
+    row.start(QStringLiteral(QX7_CLI),
+              {"write", "--port", kPort, "new.dat", "--verify", "--repeat", "--log", "row.csv",
+               "--unit", "UNIT {n:02}", "--first-unit", "7"});
+    QString said;
+    const QString next = "Connect the next radio and press Enter";
+    ASSERT_TRUE(WaitForText(row, QProcess::StandardError, said, next, 1)) << said.toStdString();
+    ASSERT_TRUE(WaitForEnd(m_sim->Process()));
+    ASSERT_FALSE(startSim(image + QStringList{"--sessions", "2", "--dump", path("b.bin")}).isEmpty());
+    row.write("\n");
+    ASSERT_TRUE(WaitForText(row, QProcess::StandardError, said, next, 2)) << said.toStdString();
+    ASSERT_TRUE(WaitForEnd(m_sim->Process()));
+    ASSERT_FALSE(
+        startSim(image + QStringList{"--identity", "P8524V11", "--dump", path("c.bin")}).isEmpty());
+    row.write("\n");
+    ASSERT_TRUE(WaitForEnd(row)) << said.toStdString();
+    said += QString::fromUtf8(row.readAllStandardError());
+
+    EXPECT_EQ(row.exitCode(), 3) << said.toStdString();
+    EXPECT_TRUE(said.contains("radio 1, unit \"UNIT 07\": verified.")) << said.toStdString();
+    EXPECT_TRUE(said.contains("radio 2, unit \"UNIT 08\": verified.")) << said.toStdString();
+    EXPECT_TRUE(said.contains("radio 3, unit \"UNIT 09\": failed: another identity."))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("\"P8524V11\"") && said.contains("\"P8524V10\""))
+        << said.toStdString();
+    const auto stored = [](const char* unit) {
+        return QByteArray(unit) + QByteArray(32 - static_cast<int>(qstrlen(unit)), '\xFF');
+    };
+    EXPECT_EQ(ReadFileBytes(path("a.bin")).mid(line2, 32), stored("UNIT 07"));
+    EXPECT_EQ(ReadFileBytes(path("b.bin")).mid(line2, 32), stored("UNIT 08"));
+    const QByteArray held = *SimulatedRadio::ImageFromDataFile(ReadFileBytes(path("radio.dat")),
+                                                               m_ctx.models());
+    if (QFile::exists(path("c.bin"))) {
+        EXPECT_EQ(ReadFileBytes(path("c.bin")), held) << "nothing written to the third";
+    }
+    const QStringList lines = QString::fromUtf8(ReadFileBytes(path("row.csv"))).split("\r\n");
+    ASSERT_EQ(lines.size(), 5) << lines.join('|').toStdString();
+    EXPECT_EQ(lines[0], "Time,Port,Model,Identity,Backup,Result,Unit");
+    EXPECT_TRUE(lines[1].endsWith(",8524,P8524V10,,verified,UNIT 07")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(",8524,P8524V10,,verified,UNIT 08")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(",8524,P8524V11,,failed: another identity,UNIT 09"))
+        << lines[3].toStdString();
 }
 
 TEST_F(SafeWriteTest, AFailedBackupWritesNothing) {

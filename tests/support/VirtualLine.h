@@ -223,9 +223,12 @@ class VirtualLine {
             m_deliveries.push_back({m_drainDue, {}, false, false});
             break;
         case Kind::Prompt: {
-            static const char* names[] = {"ComError", "ModError", "Modforce", "ReadOk", "WriteOk", "NoRadio"};
-            const QString text = m_texts ? m_texts(a.message)
-                                         : QString::fromLatin1(names[static_cast<int>(a.message)]);
+            static const char* names[] = {"ComError", "ModError",      "Modforce", "ReadOk",
+                                          "WriteOk",  "OtherIdentity", "NoRadio"};
+            QString text = m_texts ? m_texts(a.message)
+                                   : QString::fromLatin1(names[static_cast<int>(a.message)]);
+            for (qsizetype i = 0; i < a.args.size(); ++i)
+                text.replace(QStringLiteral("%%1").arg(i + 1), a.args[i]);
             const Prompt::Result result = m_prompter.ShowPrompt("Confirmation", text, a.promptKind);
             if (m_log)
                 m_log->Prompted(text, a.promptKind, result);

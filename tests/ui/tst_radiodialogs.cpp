@@ -29,9 +29,11 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -481,6 +483,71 @@ class RadioDialogsTest : public QObject {
             QVERIFY(log[i].contains(m_data->filePath("qx7/backups/8524_")));
         }
         QVERIFY(log[1].section(',', 4, 4) != log[2].section(',', 4, 4)); // a backup each
+    }
+
+    // A row of units: "Number the units" opens the unit's fields, which hold
+    // still while the row runs; each radio's line 2 carries its unit, the log
+    // names it, and a row begun afterwards would go on from the next unit.
+    void aRowOfUnitsFromTheWriteDialog() {
+        TempHome files;
+        files.write("radio.dat", codeplugFile(AppContext(files.path())));
+        Simulator sim({"--image", files.file("radio.dat"), "--dump", files.file("dump.bin")});
+        Program p(sim, true);
+        const QString verified = "The radio on COM101 was written and verified.";
+        const auto count = [&p, &verified] {
+            return std::count_if(p.prompter.Log().begin(), p.prompter.Log().end(),
+                                 [&](const auto& a) { return a.text.startsWith(verified); });
+        };
+        bool started = false;
+        bool closedBefore = false;
+        bool openAfter = false;
+        bool stillDuringRow = false;
+        QString shown;
+        int firstAfter = 0;
+        p.run(
+            21,
+            [&] {
+                auto* write = qobject_cast<TfWriteRadio*>(QApplication::activeModalWidget());
+                auto* text = write->findChild<QLineEdit*>("edUnit");
+                auto* first = write->findChild<QSpinBox*>("seFirstUnit");
+                if (!started) {
+                    started = true;
+                    closedBefore = !text->isEnabled() && !first->isEnabled();
+                    QTest::keyClick(write->findChild<QCheckBox*>("cbUnit"), Qt::Key_Space);
+                    openAfter = text->isEnabled() && first->isEnabled();
+                    text->setText("UNIT {n:02}");
+                    first->setValue(5);
+                    write->OkButton()->click();
+                    return false;
+                }
+                stillDuringRow = stillDuringRow || (write->Busy() && !text->isEnabled());
+                if (count() == 1 && !write->Busy() && write->Radios() == 1) {
+                    auto* next = write->findChild<QPushButton*>("btnNext");
+                    if (!next->isVisible() || !next->hasFocus())
+                        return false;
+                    QTest::keyClick(next, Qt::Key_Return);
+                }
+                shown = write->findChild<QLabel*>("lStatus")->text();
+                firstAfter = first->value();
+                return count() == 2 && write->Radios() == 2 && !write->Busy();
+            },
+            false);
+        QVERIFY(closedBefore);
+        QVERIFY(openAfter);
+        QVERIFY(stillDuringRow);
+        QCOMPARE(count(), 2);
+        QCOMPARE(shown, QString("Radio 2, unit \"UNIT 06\": verified."));
+        QCOMPARE(firstAfter, 7);
+        const QStringList log =
+            QString::fromUtf8(ReadFileBytes(m_data->filePath("qx7/programmed.csv"))).split("\r\n");
+        QCOMPARE(log.size(), 4);
+        QCOMPARE(log[0], QString("Time,Port,Model,Identity,Backup,Result,Unit"));
+        QVERIFY2(log[1].endsWith(",verified,UNIT 05"), qPrintable(log[1]));
+        QVERIFY2(log[2].endsWith(",verified,UNIT 06"), qPrintable(log[2]));
+        const int line2 = MemoryMap::ForModel(*p.ctx->models().FindByCode("8524"))
+                              .Find(RecordKind::Message, 2)
+                              .radioAddress;
+        QCOMPARE(ReadFileBytes(files.file("dump.bin")).mid(line2, 8), QByteArray("UNIT 06\xFF"));
     }
 
     // A radio that stores a block wrongly fails the verify, naming the channel and

@@ -7,6 +7,7 @@
 #include "document/AppContext.h"
 #include "document/Settings.h"
 #include "image/Record.h"
+#include "model/UnitLine.h"
 #include "widgets/DialogParts.h"
 #include "workflow/BackupFiles.h"
 #include "workflow/ProgrammedLog.h"
@@ -18,10 +19,15 @@
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using T = WorkflowTexts;
 
@@ -43,6 +49,25 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
     m_verify = new QCheckBox("&Verify after writing", this);
     m_verify->setObjectName("cbVerify");
     m_verify->setChecked(ctx.all().WriteVerify);
+    // Numbered units: line 2 of each radio's message with its number in the row.
+    m_unit = new QCheckBox("Number the &units", this);
+    m_unit->setObjectName("cbUnit");
+    m_unitLabel = new QLabel("Line &2:", this);
+    m_unitLabel->setObjectName("lUnit");
+    m_unitText = new QLineEdit(this);
+    m_unitText->setObjectName("edUnit");
+    m_unitLabel->setBuddy(m_unitText);
+    m_firstUnitLabel = new QLabel("Fi&rst unit:", this);
+    m_firstUnitLabel->setObjectName("lFirstUnit");
+    m_firstUnit = new QSpinBox(this);
+    m_firstUnit->setObjectName("seFirstUnit");
+    m_firstUnit->setRange(1, UnitLine::kLastNumber);
+    m_firstUnitLabel->setBuddy(m_firstUnit);
+    auto* unitRow = new QHBoxLayout;
+    unitRow->addWidget(m_unitLabel);
+    unitRow->addWidget(m_unitText, 1);
+    unitRow->addWidget(m_firstUnitLabel);
+    unitRow->addWidget(m_firstUnit);
     auto* folderLabel = new QLabel("Backups:", this);
     folderLabel->setObjectName("lBackups");
     auto* folder = new QLabel(QDir::toNativeSeparators(BackupFiles::DefaultFolder()), this);
@@ -68,13 +93,18 @@ TfWriteRadio::TfWriteRadio(AppContext& ctx, Prompter& prompter, FileDialogs& dia
     m_logFile = ProgrammedLog::DefaultPath();
     Rows()->addWidget(m_backup);
     Rows()->addWidget(m_verify);
+    Rows()->addWidget(m_unit);
+    Rows()->addLayout(unitRow);
     Rows()->addLayout(folderRow);
     Rows()->addWidget(m_status);
     auto* nextRow = new QHBoxLayout;
     nextRow->addWidget(m_count, 1);
     nextRow->addWidget(m_nextRadio);
     Rows()->addLayout(nextRow);
-    TabBeforeButtons({m_backup, m_verify, openFolder, m_nextRadio});
+    TabBeforeButtons(
+        {m_backup, m_verify, m_unit, m_unitText, m_firstUnit, openFolder, m_nextRadio});
+    unitControls();
+    connect(m_unit, &QCheckBox::toggled, this, &TfWriteRadio::unitControls);
 
     connect(m_backup, &QCheckBox::toggled, this, &TfWriteRadio::choicesChanged);
     connect(m_verify, &QCheckBox::toggled, this, &TfWriteRadio::choicesChanged);
@@ -119,6 +149,14 @@ void TfWriteRadio::choicesChanged() {
         m_prompter.ShowPrompt(m_ctx.texts().Confirmation, written.error(), Prompt::kInfo);
 }
 
+void TfWriteRadio::unitControls() {
+    const bool free = !m_workflow || m_workflow->Ended();
+    m_unit->setEnabled(free);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_unitLabel, m_unitText, m_firstUnitLabel, m_firstUnit})
+        w->setEnabled(free && m_unit->isChecked());
+}
+
 void TfWriteRadio::showEvent(QShowEvent* event) {
     SessionDialog::showEvent(event);
     if (m_opened)
@@ -157,13 +195,26 @@ void TfWriteRadio::OkClicked() {
 }
 
 void TfWriteRadio::startRow() {
+    WriteWorkflow::Job job;
+    if (m_unit->isChecked()) {
+        // Checked whole before anything is asked or opened, named as the dialog names it.
+        const Result<UnitLine> unit =
+            UnitLine::Make(DialogParts::PlainCaption(m_unitLabel->text())
+                               .remove(QRegularExpression(QStringLiteral("[:\uFF1A]$"))),
+                           m_unitText->text(), m_firstUnit->value());
+        if (!unit) {
+            m_prompter.ShowPrompt(m_ctx.texts().Confirmation, unit.error() + u'.', Prompt::kInfo);
+            m_unitText->setFocus();
+            return;
+        }
+        job.unit = *unit;
+    }
     if (!m_findings.isEmpty() &&
         m_prompter.ShowWithDetails(
             m_ctx.texts().Confirmation,
             Say(Sentences::CheckWriteAnyway, {QString::number(m_findings.size())}),
             m_findings.join('\n'), Prompt::kYesNoDefaultNo) != Prompt::kYes)
         return;
-    WriteWorkflow::Job job;
     // The table cannot change while this dialog is open: encoded once for the whole row.
     try {
         job.records = m_records();
@@ -209,6 +260,11 @@ void TfWriteRadio::startRow() {
         m_status->setText(m_texts.Fill(T::BackupKept, {m_backupFile}));
     });
     connect(m_workflow.get(), &WriteWorkflow::radioEnded, this, &TfWriteRadio::radioEnded);
+    connect(m_workflow.get(), &WriteWorkflow::finished, this, [this] {
+        unitControls(); // the next OK starts a row of its own
+        if (!m_workflow->RowEnd().isEmpty())
+            m_prompter.ShowPrompt(m_ctx.texts().Confirmation, m_workflow->RowEnd(), Prompt::kInfo);
+    });
     connect(m_workflow.get(), &WriteWorkflow::nextRadioWanted, this, [this] {
         m_nextRadio->setEnabled(true);
         m_nextRadio->show();
@@ -216,6 +272,7 @@ void TfWriteRadio::startRow() {
         m_nextRadio->setFocus();
     });
     m_workflow->Start();
+    unitControls();
 }
 
 void TfWriteRadio::radioEnded(const RadioResult& r) {
@@ -226,7 +283,15 @@ void TfWriteRadio::radioEnded(const RadioResult& r) {
     const QString port = MessageText::Quoted(m_ctx.all().PortName);
     const QString sentence = r.Sentence(m_messageTexts, port);
     // The dialog's own line says the end in a word; the message box says it whole.
-    m_status->setText(m_texts.Fill(T::RadioEnded, {QString::number(r.radio), r.Word(m_texts)}));
+    m_status->setText(
+        r.unit.isEmpty()
+            ? m_texts.Fill(T::RadioEnded, {QString::number(r.radio), r.Word(m_texts)})
+            : m_texts.Fill(T::RadioEndedUnit, {QString::number(r.radio), r.Word(m_texts),
+                                               MessageText::Quoted(r.unit)}));
+    // A row begun after this one goes on from the next unit.
+    if (const auto& unit = m_workflow->job().unit)
+        m_firstUnit->setValue(
+            std::min(unit->First() + m_workflow->WrittenCount(), UnitLine::kLastNumber));
     m_count->setText(m_texts.Fill(T::RowCount, {QString::number(m_workflow->WrittenCount()),
                                                 QString::number(m_workflow->FailedCount()),
                                                 QString::number(m_workflow->Radios())}));

@@ -11,7 +11,9 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QTimer;
 class WriteWorkflow;
 
@@ -23,8 +25,10 @@ class WriteWorkflow;
  * byte for byte with what was written. Each step is a whole session, with the
  * pause a Retry makes before the next; with both off a write is the write
  * session alone. After each radio "Write the Next Radio" writes the next,
- * each logged. The dialog shows the steps, answers the questions and tells
- * each result; stopping a write half way asks first.
+ * each logged. With "Number the units" line 2 of each radio's message
+ * carries its unit number, from the first unit on, for the row the next OK
+ * starts. The dialog shows the steps, answers the questions and tells each
+ * result; stopping a write half way asks first.
  */
 class TfWriteRadio : public SessionDialog {
     Q_OBJECT
@@ -67,6 +71,8 @@ class TfWriteRadio : public SessionDialog {
     void startRow();
     void radioEnded(const RadioResult& result);
     void choicesChanged();
+    /** The unit's fields go with "Number the units", and hold still while a row runs. */
+    void unitControls();
 
     RecordSource m_records;
     FieldNames m_names;
@@ -76,6 +82,11 @@ class TfWriteRadio : public SessionDialog {
     QString m_backupFile;
     QCheckBox* m_backup;
     QCheckBox* m_verify;
+    QCheckBox* m_unit;
+    QLabel* m_unitLabel;
+    QLineEdit* m_unitText;
+    QLabel* m_firstUnitLabel;
+    QSpinBox* m_firstUnit;
     QLabel* m_status;
     QTimer* m_closeTime;
     bool m_opened = false;
