@@ -24,6 +24,15 @@ QString ChannelNames::Tidy(const QString& name) {
 }
 
 Result<QMap<int, QString>> ChannelNames::Read(const QByteArray& csv, const QString& file) {
+    return read(csv, file, false);
+}
+
+Result<QMap<int, QString>> ChannelNames::ReadInOrder(const QByteArray& csv, const QString& file) {
+    return read(csv, file, true);
+}
+
+Result<QMap<int, QString>> ChannelNames::read(const QByteArray& csv, const QString& file,
+                                              bool inOrder) {
     using R = Result<QMap<int, QString>>;
     const QString text = CsvReader::Decode(csv);
     // The "#" lines before the header are notes.
@@ -42,12 +51,12 @@ Result<QMap<int, QString>> ChannelNames::Read(const QByteArray& csv, const QStri
     const QStringList& header = rows->front().fields;
     const int location = columnOf(header, QStringLiteral("Location"));
     const int name = columnOf(header, QStringLiteral("Name"));
-    if (location < 0 || name < 0)
+    if ((location < 0 && !inOrder) || name < 0)
         return R::Failure(Say(Sentences::NamesColumns, {where}));
     QMap<int, QString> names;
     for (size_t i = 1; i < rows->size(); ++i) {
         const CsvReader::Row& row = (*rows)[i];
-        const QString place = row.fields.value(location).trimmed();
+        const QString place = inOrder ? QString::number(i) : row.fields.value(location).trimmed();
         bool ok = false;
         const int channel = place.toInt(&ok);
         if (!ok || channel < 1)

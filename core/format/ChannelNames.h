@@ -23,6 +23,16 @@ class ChannelNames {
      * list has no Location and Name columns or a Location is no channel number.
      */
     static Result<QMap<int, QString>> Read(const QByteArray& csv, const QString& file);
+    /**
+     * The names of a list whose channels are placed in its order from channel
+     * 1 (a channel plan): the n-th line's name is channel n's, whatever its
+     * Location; refused when the list has no Name column.
+     */
+    static Result<QMap<int, QString>> ReadInOrder(const QByteArray& csv, const QString& file);
     /** A name as a card prints it: one line, no control characters, at most kLongest characters. */
     static QString Tidy(const QString& name);
+
+  private:
+    static Result<QMap<int, QString>> read(const QByteArray& csv, const QString& file,
+                                           bool inOrder);
 };

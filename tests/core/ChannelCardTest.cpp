@@ -71,6 +71,16 @@ TEST(ChannelCardTest, ALanguageFileWithTooFewHeadingsStillGivesEveryColumn) {
               ChannelCard::kColumns);
 }
 
+TEST(ChannelNamesTest, APlansNamesGoToItsChannelsInOrder) {
+    // A plan's channels fill channel 1 on, whatever their Location.
+    const QByteArray plan =
+        "# name: club\nLocation,Name,Frequency\n5,Calling,446.0\n9,,446.1\n2,Gate,446.2\n";
+    const Result<QMap<int, QString>> names = ChannelNames::ReadInOrder(plan, "club.csv");
+    ASSERT_TRUE(names) << names.error().toStdString();
+    EXPECT_EQ(*names, (QMap<int, QString>{{1, "Calling"}, {3, "Gate"}}));
+    EXPECT_FALSE(ChannelNames::ReadInOrder("Location,Frequency\n1,446.0\n", "club.csv"));
+}
+
 struct NamesCase {
     const char* name;
     QByteArray csv;

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -406,6 +407,15 @@ class MainWindowTest : public QObject {
         QVERIFY(p.window->Document().Unsaved());
         QCOMPARE(p.window->windowTitle(), QString("QX7*"));
         QVERIFY(!p.window->Item("Undo")->isEnabled());
+
+        // The plan's names are the channel card's.
+        auto first = std::make_shared<QString>();
+        WhenModal([first](QWidget* card) {
+            *first = card->findChild<QTableWidget*>("sgNames")->item(0, 2)->text();
+            card->close();
+        });
+        p.window->RunCommand(56);
+        QCOMPARE(*first, QString("PMR 1"));
     }
 
     // A file opened or saved heads File > Recent Files, which opens it again; a

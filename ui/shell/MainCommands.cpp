@@ -9,6 +9,7 @@
 #include "TfMainFrm.h"
 #include "TfPlanChoice.h"
 #include "base/Prompter.h"
+#include "base/SafeFile.h"
 #include "base/Sentences.h"
 #include "channels/RowActions.h"
 #include "channels/TfBBatchEdit.h"
@@ -19,6 +20,7 @@
 #include "channels/TfToneOption.h"
 #include "document/AppContext.h"
 #include "document/CodeplugDocument.h"
+#include "format/ChannelNames.h"
 #include "image/CodecError.h"
 #include "link/TfReadRadio.h"
 #include "link/TfSetPort.h"
@@ -61,8 +63,9 @@ void MainCommands::Run(int tag) {
         break;
     case kNewFromPlan: {
         TfPlanChoice dialog(m_ctx, parent);
-        if (dialog.exec() == QDialog::Accepted && dialog.Chosen())
-            m_doc.NewFromPlan(*dialog.Chosen());
+        if (dialog.exec() == QDialog::Accepted && dialog.Chosen() &&
+            m_doc.NewFromPlan(*dialog.Chosen()))
+            cardNamesFrom(dialog.Chosen()->file);
         break;
     }
     case kSave:
@@ -191,6 +194,14 @@ void MainCommands::print(bool preview) {
          DialogParts::HiddenText(&m_window, "lSavePdf"), [this](const QString& error) {
              m_prompter.ShowPrompt(m_ctx.texts().Confirmation, error, Prompt::kInfo);
          }});
+}
+
+void MainCommands::cardNamesFrom(const QString& plan) {
+    const Result<QByteArray> bytes = SafeFile::Read(plan, SafeFile::kTextLimit);
+    const Result<QMap<int, QString>> names =
+        bytes ? ChannelNames::ReadInOrder(*bytes, plan)
+              : Result<QMap<int, QString>>::Failure(bytes.error());
+    m_cardNames = names ? *names : QMap<int, QString>();
 }
 
 void MainCommands::printCard() {

@@ -32,6 +32,8 @@ class MainCommands {
   private:
     void print(bool preview);
     void printCard();
+    /** A plan's channel names for the next card; none when it has none. */
+    void cardNamesFrom(const QString& plan);
     void modelInformation();
     void languageSetup();
     void readFromRadio();
