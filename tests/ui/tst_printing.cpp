@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -259,20 +260,28 @@ class PrintingTest : public QObject {
         p.dialogs.opens.enqueue(p.home.file("club.csv"));
         p.dialogs.saves.enqueue(p.home.file("incident"));
         WhenModal([](QWidget* modal) {
+            // A failed check leaves no dialog open to hold the test up.
+            const auto close = qScopeGuard([modal] {
+                if (modal->isVisible())
+                    modal->close();
+            });
             auto* names = modal->findChild<QTableWidget*>("sgNames");
             QCOMPARE(names->rowCount(), 2); // the channels in use
             modal->findChild<QPushButton*>("btnLoadNames")->click();
             QCOMPARE(names->item(1, 2)->text(), QString("Gate"));
             // Typed into the first channel's name, as a user would.
             names->setFocus();
+            QX7_TRY_VERIFY(names->hasFocus()); // once the dialog is active, on a loaded machine too
             names->setCurrentCell(0, 2);
             QTest::keyClick(names, Qt::Key_F2);
-            QTest::keyClicks(QApplication::focusWidget(), "Calling");
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_COMPARE(names->item(0, 2)->text(), QString("Calling")); // the editor commits later
+            QWidget* editor = nullptr;
+            QX7_TRY_VERIFY((editor = QApplication::focusWidget()) && names->isAncestorOf(editor));
+            QTest::keyClicks(editor, "Calling");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QX7_TRY_COMPARE(names->item(0, 2)->text(),
+                            QString("Calling")); // committed after the key
             modal->findChild<QRadioButton*>("rbIcs205")->click();
             modal->findChild<QPushButton*>("btnSavePdf")->click();
-            modal->close();
         });
         p.window->Item("PrintCard")->trigger();
         QCOMPARE(p.dialogs.lastKind, FileKind::Pdf);
