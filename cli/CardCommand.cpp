@@ -4,12 +4,8 @@
 #include "ExitCode.h"
 #include "Workspace.h"
 #include "base/MessageText.h"
-#include "base/SafeFile.h"
 #include "base/Sentences.h"
-#include "document/ChannelCard.h"
-#include "document/Ics205Plan.h"
 #include "format/ChannelNames.h"
-#include "format/DataFile.h"
 #include "print/SheetPdf.h"
 
 #include <QCommandLineParser>
@@ -51,26 +47,18 @@ int CardCommand::run(const QStringList& args, const CliEnvironment& env) {
         return status;
     QMap<int, QString> channelNames;
     if (parser.isSet(names)) {
-        const Result<QByteArray> list = SafeFile::Read(parser.value(names), SafeFile::kTextLimit);
-        if (!list) {
-            PrintError(list.error());
-            return ExitCode::kBadFile;
-        }
-        const Result<QMap<int, QString>> read = ChannelNames::Read(*list, parser.value(names));
+        const Result<QMap<int, QString>> read = ChannelNames::ReadFile(parser.value(names));
         if (!read) {
             PrintError(read.error());
             return ExitCode::kBadFile;
         }
         channelNames = *read;
     }
-    // The day printed is the day saved: SOURCE_DATE_EPOCH makes both reproducible.
-    const QDate today = DataFile::SaveTime().date();
-    const Sentences& texts = Sentences::Messages();
-    const bool plan = parser.isSet(ics205);
-    const SheetTable sheet = plan ? Ics205Plan::Of(codeplug, channelNames, today, texts)
-                                  : ChannelCard::Of(codeplug, channelNames, today, texts);
-    if (const Result<void> written = SheetPdf::Write(
-            sheet, plan ? SheetPdf::Kind::Ics205 : SheetPdf::Kind::Card, *size, output);
+    const SheetPdf::Kind kind =
+        parser.isSet(ics205) ? SheetPdf::Kind::Ics205 : SheetPdf::Kind::Card;
+    if (const Result<void> written =
+            SheetPdf::Write(SheetPdf::Make(kind, codeplug, channelNames, Sentences::Messages()),
+                            kind, *size, output);
         !written) {
         PrintError(written.error());
         return ExitCode::kBadFile;

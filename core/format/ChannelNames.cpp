@@ -1,20 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChannelNames.h"
 
-#include "CsvReader.h"
+#include "CodeplugCsv.h"
 #include "base/MessageText.h"
+#include "base/SafeFile.h"
 #include "base/Sentences.h"
-
-namespace {
-
-int columnOf(const QStringList& header, const QString& name) {
-    for (int i = 0; i < header.size(); ++i)
-        if (header[i].trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-} // namespace
 
 QString ChannelNames::Tidy(const QString& name) {
     QString line;
@@ -31,38 +21,41 @@ Result<QMap<int, QString>> ChannelNames::ReadInOrder(const QByteArray& csv, cons
     return read(csv, file, true);
 }
 
+Result<QMap<int, QString>> ChannelNames::ReadFile(const QString& path, bool inOrder) {
+    const Result<QByteArray> bytes = SafeFile::Read(path, SafeFile::kTextLimit);
+    if (!bytes)
+        return Result<QMap<int, QString>>::Failure(bytes.error());
+    return read(*bytes, path, inOrder);
+}
+
 Result<QMap<int, QString>> ChannelNames::read(const QByteArray& csv, const QString& file,
                                               bool inOrder) {
     using R = Result<QMap<int, QString>>;
     const QString text = CsvReader::Decode(csv);
-    // The "#" lines before the header are notes.
-    QStringList lines = text.split(u'\n');
-    int skipped = 0;
-    while (skipped < lines.size() && lines[skipped].startsWith(u'#'))
-        ++skipped;
-    const QString body = lines.mid(skipped).join(u'\n');
     const Result<std::vector<CsvReader::Row>> rows =
-        CsvReader::Parse(body, CsvReader::SeparatorOf(body));
+        CsvReader::Parse(text, CsvReader::SeparatorOf(text));
     const QString where = MessageText::Path(file);
     if (!rows)
         return R::Failure(Say(Sentences::NamesUnreadable, {where, rows.error()}));
-    if (rows->empty())
+    QStringList notes;
+    const size_t first = CodeplugCsv::TakeNotes(*rows, notes);
+    if (first == rows->size())
         return R::Failure(Say(Sentences::NamesColumns, {where}));
-    const QStringList& header = rows->front().fields;
-    const int location = columnOf(header, QStringLiteral("Location"));
-    const int name = columnOf(header, QStringLiteral("Name"));
+    const QStringList& header = (*rows)[first].fields;
+    const qsizetype location = CodeplugCsv::ColumnOf(header, QStringLiteral("Location"));
+    const qsizetype name = CodeplugCsv::ColumnOf(header, QStringLiteral("Name"));
     if ((location < 0 && !inOrder) || name < 0)
         return R::Failure(Say(Sentences::NamesColumns, {where}));
     QMap<int, QString> names;
-    for (size_t i = 1; i < rows->size(); ++i) {
+    for (size_t i = first + 1; i < rows->size(); ++i) {
         const CsvReader::Row& row = (*rows)[i];
-        const QString place = inOrder ? QString::number(i) : row.fields.value(location).trimmed();
+        const QString place =
+            inOrder ? QString::number(i - first) : row.fields.value(location).trimmed();
         bool ok = false;
         const int channel = place.toInt(&ok);
         if (!ok || channel < 1)
-            return R::Failure(
-                Say(Sentences::NamesLocation,
-                    {where, QString::number(row.line + skipped), MessageText::Quoted(place, 20)}));
+            return R::Failure(Say(Sentences::NamesLocation, {where, QString::number(row.line),
+                                                             MessageText::Quoted(place, 20)}));
         const QString given = Tidy(row.fields.value(name));
         if (!given.isEmpty())
             names[channel] = given;

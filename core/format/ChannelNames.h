@@ -29,6 +29,8 @@ class ChannelNames {
      * Location; refused when the list has no Name column.
      */
     static Result<QMap<int, QString>> ReadInOrder(const QByteArray& csv, const QString& file);
+    /** Read or ReadInOrder of the list in a file; a file that cannot be read is named. */
+    static Result<QMap<int, QString>> ReadFile(const QString& path, bool inOrder = false);
     /** A name as a card prints it: one line, no control characters, at most kLongest characters. */
     static QString Tidy(const QString& name);
 

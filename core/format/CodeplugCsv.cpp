@@ -44,11 +44,8 @@ QByteArray CodeplugCsv::Write(const std::vector<std::optional<ChannelValues>>& c
     return out.toUtf8();
 }
 
-namespace {
-
 // Lines before the header that begin with "#" are notes: where a list applies.
-// Gives them without the "#" and returns how many rows they take.
-size_t takeNotes(const std::vector<CsvReader::Row>& rows, QStringList& notes) {
+size_t CodeplugCsv::TakeNotes(const std::vector<CsvReader::Row>& rows, QStringList& notes) {
     size_t count = 0;
     while (count < rows.size() && rows[count].fields.value(0).trimmed().startsWith(u'#')) {
         notes << rows[count].fields.join(u',').trimmed().mid(1).trimmed();
@@ -57,7 +54,12 @@ size_t takeNotes(const std::vector<CsvReader::Row>& rows, QStringList& notes) {
     return count;
 }
 
-} // namespace
+qsizetype CodeplugCsv::ColumnOf(const QStringList& header, const QString& name) {
+    for (qsizetype i = 0; i < header.size(); ++i)
+        if (header[i].trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
 
 QStringList CodeplugCsv::Notes(const QByteArray& csv) {
     const QString text = CsvReader::Decode(csv);
@@ -65,7 +67,7 @@ QStringList CodeplugCsv::Notes(const QByteArray& csv) {
         CsvReader::Parse(text, CsvReader::SeparatorOf(text));
     QStringList notes;
     if (rows)
-        takeNotes(*rows, notes);
+        TakeNotes(*rows, notes);
     return notes;
 }
 
@@ -76,14 +78,10 @@ std::optional<int> CodeplugCsv::FirstLocation(const QByteArray& csv) {
     if (!rows)
         return std::nullopt;
     QStringList notes;
-    const size_t first = takeNotes(*rows, notes);
+    const size_t first = TakeNotes(*rows, notes);
     if (first >= rows->size())
         return std::nullopt;
-    qsizetype column = -1;
-    const QStringList& header = (*rows)[first].fields;
-    for (qsizetype i = 0; i < header.size() && column < 0; ++i)
-        if (header[i].trimmed().compare(QLatin1String("Location"), Qt::CaseInsensitive) == 0)
-            column = i;
+    const qsizetype column = ColumnOf((*rows)[first].fields, QStringLiteral("Location"));
     if (column < 0)
         return std::nullopt;
     std::optional<int> lowest;
@@ -149,7 +147,7 @@ Result<CodeplugCsv::Parsed> CodeplugCsv::Read(const QByteArray& csv, const TMacT
     if (!rows)
         return Result<Parsed>::Failure(rows.error());
     Parsed result;
-    const size_t first = takeNotes(*rows, result.notes);
+    const size_t first = TakeNotes(*rows, result.notes);
     if (first == rows->size())
         return Result<Parsed>::Failure(Say(Sentences::CsvEmpty, {Columns().mid(0, 3).join(',')}));
     // Column names are matched without regard to case; the first of a name counts.

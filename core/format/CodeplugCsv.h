@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CsvReader.h"
 #include "base/Result.h"
 #include "image/TBWriteRead.h"
 
@@ -54,6 +55,11 @@ class CodeplugCsv {
     };
     /** The "#" lines before a list's header, without the "#". */
     static QStringList Notes(const QByteArray& csv);
+    /** The same from a list's rows, giving how many rows the notes take: the header follows. */
+    static size_t TakeNotes(const std::vector<CsvReader::Row>& rows, QStringList& notes);
+    /** Where a column stands in a header, its name matched without regard to case; -1 if nowhere.
+     */
+    static qsizetype ColumnOf(const QStringList& header, const QString& name);
 
     /**
      * Reads a channel list for the given model, whose limits and channel count

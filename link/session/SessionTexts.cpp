@@ -27,6 +27,26 @@ QString TextOf(const TLanguage& texts, SessionMessage message) {
     return {};
 }
 
+const char* KeyOf(SessionMessage message) {
+    switch (message) {
+    case SessionMessage::ComError:
+        return "ComError";
+    case SessionMessage::ModError:
+        return "ModError";
+    case SessionMessage::Modforce:
+        return "Modforce";
+    case SessionMessage::ReadOk:
+        return "ReadOk";
+    case SessionMessage::WriteOk:
+        return "WriteOk";
+    case SessionMessage::OtherIdentity:
+        return "OtherIdentity";
+    case SessionMessage::NoRadio:
+        return "NoRadio";
+    }
+    return "";
+}
+
 QString TextOf(const TLanguage& texts, const SessionAction& prompt) {
     return MessageText::Fill(TextOf(texts, prompt.message), prompt.args);
 }

@@ -294,7 +294,8 @@ TEST_F(SafeWriteTest, ARowOfUnitsNumbersEachRadioAndStopsAtAnotherIdentity) {
                           .Find(RecordKind::Message, 2)
                           .radioAddress;
     const QStringList image{"--image", path("radio.dat")};
-    ASSERT_FALSE(startSim(image + QStringList{"--sessions", "2", "--dump", path("a.bin")}).isEmpty());
+    ASSERT_FALSE(
+        startSim(image + QStringList{"--sessions", "2", "--dump", path("a.bin")}).isEmpty());
     QProcess row;
     row.setProcessEnvironment(env());
     row.setWorkingDirectory(m_dir.path());
@@ -305,7 +306,8 @@ TEST_F(SafeWriteTest, ARowOfUnitsNumbersEachRadioAndStopsAtAnotherIdentity) {
     const QString next = "Connect the next radio and press Enter";
     ASSERT_TRUE(WaitForText(row, QProcess::StandardError, said, next, 1)) << said.toStdString();
     ASSERT_TRUE(WaitForEnd(m_sim->Process()));
-    ASSERT_FALSE(startSim(image + QStringList{"--sessions", "2", "--dump", path("b.bin")}).isEmpty());
+    ASSERT_FALSE(
+        startSim(image + QStringList{"--sessions", "2", "--dump", path("b.bin")}).isEmpty());
     row.write("\n");
     ASSERT_TRUE(WaitForText(row, QProcess::StandardError, said, next, 2)) << said.toStdString();
     ASSERT_TRUE(WaitForEnd(m_sim->Process()));
@@ -327,8 +329,8 @@ TEST_F(SafeWriteTest, ARowOfUnitsNumbersEachRadioAndStopsAtAnotherIdentity) {
     };
     EXPECT_EQ(ReadFileBytes(path("a.bin")).mid(line2, 32), stored("UNIT 07"));
     EXPECT_EQ(ReadFileBytes(path("b.bin")).mid(line2, 32), stored("UNIT 08"));
-    const QByteArray held = *SimulatedRadio::ImageFromDataFile(ReadFileBytes(path("radio.dat")),
-                                                               m_ctx.models());
+    const QByteArray held =
+        *SimulatedRadio::ImageFromDataFile(ReadFileBytes(path("radio.dat")), m_ctx.models());
     if (QFile::exists(path("c.bin"))) {
         EXPECT_EQ(ReadFileBytes(path("c.bin")), held) << "nothing written to the third";
     }
@@ -419,7 +421,7 @@ TEST_P(FaultMatrix, EndsAsDocumented) {
 
     const TLanguage& t = m_ctx.texts();
     // The command-line tool answers a question on standard error, one line: Cancel or No.
-    const QString text = MessageText(t, f.message).replace("\n\n", " ");
+    const QString text = KeyText(t, f.message).replace("\n\n", " ");
     const QString shown = f.kind == Prompt::kRetryCancel ? t.Confirmation + ' ' + text + " Cancel"
                           : f.kind == Prompt::kYesNo     ? t.Confirmation + ' ' + text + " No"
                                                          : text;

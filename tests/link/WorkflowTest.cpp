@@ -247,7 +247,7 @@ TEST_P(FaultAtEachStep, EndsTheRadioAsItShould) {
         // The port cannot be opened again after the cut: the result says so.
         EXPECT_TRUE(r.trouble.contains("could not be opened again")) << r.trouble.toStdString();
     } else if (f.failed()) {
-        const QString text = MessageText(ctx.texts(), f.message);
+        const QString text = KeyText(ctx.texts(), f.message);
         int shown = 0;
         for (const auto& a : prompter.Log())
             shown += a.text == text ? 1 : 0;

@@ -36,10 +36,11 @@ struct Fault {
     }
 };
 
-/** The text of a message key in the language of texts. */
-inline QString MessageText(const TLanguage& texts, const char* key) {
-    if (qstrcmp(key, "NoRadio") == 0)
-        return SessionTexts::TextOf(texts, SessionMessage::NoRadio);
+/** The text of a message key (a session's message, or a message text) in the language of texts. */
+inline QString KeyText(const TLanguage& texts, const char* key) {
+    for (const SessionMessage m : SessionTexts::kMessages)
+        if (qstrcmp(SessionTexts::KeyOf(m), key) == 0)
+            return SessionTexts::TextOf(texts, m);
     for (const TLanguage::Key& k : TLanguage::Keys())
         if (qstrcmp(k.name, key) == 0)
             return texts.*k.member;

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "SimulatedRadio.h"
+#include "base/MessageText.h"
 #include "base/Prompter.h"
 #include "session/RadioSession.h"
+#include "session/SessionTexts.h"
 #include "workflow/SessionLog.h"
 
 #include <algorithm>
@@ -223,12 +225,9 @@ class VirtualLine {
             m_deliveries.push_back({m_drainDue, {}, false, false});
             break;
         case Kind::Prompt: {
-            static const char* names[] = {"ComError", "ModError",      "Modforce", "ReadOk",
-                                          "WriteOk",  "OtherIdentity", "NoRadio"};
-            QString text = m_texts ? m_texts(a.message)
-                                   : QString::fromLatin1(names[static_cast<int>(a.message)]);
-            for (qsizetype i = 0; i < a.args.size(); ++i)
-                text.replace(QStringLiteral("%%1").arg(i + 1), a.args[i]);
+            const QString text = MessageText::Fill(
+                m_texts ? m_texts(a.message) : QString::fromLatin1(SessionTexts::KeyOf(a.message)),
+                a.args);
             const Prompt::Result result = m_prompter.ShowPrompt("Confirmation", text, a.promptKind);
             if (m_log)
                 m_log->Prompted(text, a.promptKind, result);

@@ -160,7 +160,7 @@ class RadioDialogsTest : public QObject {
         ChannelEditing::CommitCellText(p.ctx->channels(), p.window->Store(), p.prompter, 5,
                                        Col::ColRx, "455");
         const Codeplug before = p.window->Document().Capture();
-        const QString text = MessageText(p.ctx->texts(), f.message);
+        const QString text = KeyText(p.ctx->texts(), f.message);
         bool activeAtPrompt = true;
         WhenModal([&](QWidget* modal) {
             modal->findChild<QPushButton*>("btnOk")->click();

@@ -4,6 +4,9 @@
 #include "CardSheet.h"
 #include "Ics205Sheet.h"
 #include "base/SafeFile.h"
+#include "document/ChannelCard.h"
+#include "document/Ics205Plan.h"
+#include "format/DataFile.h"
 
 #include <QBuffer>
 #include <QLocale>
@@ -17,6 +20,19 @@ constexpr double kPlanMarginMm = 10;
 constexpr double kMmPerInch = 25.4;
 
 } // namespace
+
+SheetTable SheetPdf::Make(Kind kind, const Codeplug& codeplug, const QMap<int, QString>& names,
+                          const Sentences& texts) {
+    const QDate today = DataFile::SaveTime().date();
+    return kind == Kind::Ics205 ? Ics205Plan::Of(codeplug, names, today, texts)
+                                : ChannelCard::Of(codeplug, names, today, texts);
+}
+
+QString SheetPdf::WithSuffix(const QString& path) {
+    return path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
+               ? path
+               : path + QStringLiteral(".pdf");
+}
 
 void SheetPdf::Paint(const SheetTable& sheet, Kind kind, QPagedPaintDevice* device) {
     // The whole page is ours: the cards' cut marks go in the margin.

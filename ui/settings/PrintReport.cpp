@@ -6,6 +6,7 @@
 #include "base/FileDialogs.h"
 #include "base/SafeFile.h"
 #include "document/PrintTables.h"
+#include "print/SheetPdf.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -111,9 +112,8 @@ void PrintReport::Preview(const PrintTables& tables, QWidget* parent, const PdfT
             const auto path = pdf.dialogs.AskSavePath(FileKind::Pdf, pdf.suggested);
             if (!path)
                 return;
-            const QString file =
-                path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? *path : *path + ".pdf";
-            if (const Result<void> written = WritePdf(tables, file); !written && pdf.report)
+            if (const Result<void> written = WritePdf(tables, SheetPdf::WithSuffix(*path));
+                !written && pdf.report)
                 pdf.report(written.error());
         });
     }

@@ -3,12 +3,8 @@
 
 #include "base/FileDialogs.h"
 #include "base/Prompter.h"
-#include "base/SafeFile.h"
 #include "document/AppContext.h"
-#include "document/ChannelCard.h"
-#include "document/Ics205Plan.h"
 #include "format/ChannelNames.h"
-#include "format/DataFile.h"
 #include "model/Frequencies.h"
 #include "translation/FormTranslator.h"
 #include "widgets/DialogParts.h"
@@ -148,9 +144,7 @@ void TfChannelCard::keepNames() {
 }
 
 SheetTable TfChannelCard::Sheet() const {
-    const QDate today = DataFile::SaveTime().date();
-    return Kind() == SheetPdf::Kind::Ics205 ? Ics205Plan::Of(m_codeplug, m_kept, today, m_texts)
-                                            : ChannelCard::Of(m_codeplug, m_kept, today, m_texts);
+    return SheetPdf::Make(Kind(), m_codeplug, m_kept, m_texts);
 }
 
 SheetPdf::Kind TfChannelCard::Kind() const {
@@ -165,10 +159,7 @@ void TfChannelCard::LoadNames() {
     const std::optional<QString> path = m_dialogs.AskOpenPath(FileKind::Csv);
     if (!path)
         return;
-    const Result<QByteArray> bytes = SafeFile::Read(*path, SafeFile::kTextLimit);
-    if (!bytes)
-        return report(bytes.error());
-    const Result<QMap<int, QString>> names = ChannelNames::Read(*bytes, *path);
+    const Result<QMap<int, QString>> names = ChannelNames::ReadFile(*path);
     if (!names)
         return report(names.error());
     m_kept = *names;
@@ -180,9 +171,9 @@ void TfChannelCard::SavePdf() {
     const std::optional<QString> path = m_dialogs.AskSavePath(FileKind::Pdf, m_suggested);
     if (!path)
         return;
-    const QString file =
-        path->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? *path : *path + ".pdf";
-    if (const Result<void> written = SheetPdf::Write(Sheet(), Kind(), Paper(), file); !written)
+    if (const Result<void> written =
+            SheetPdf::Write(Sheet(), Kind(), Paper(), SheetPdf::WithSuffix(*path));
+        !written)
         report(written.error());
 }
 

@@ -9,7 +9,6 @@
 #include "TfMainFrm.h"
 #include "TfPlanChoice.h"
 #include "base/Prompter.h"
-#include "base/SafeFile.h"
 #include "base/Sentences.h"
 #include "channels/RowActions.h"
 #include "channels/TfBBatchEdit.h"
@@ -64,8 +63,11 @@ void MainCommands::Run(int tag) {
     case kNewFromPlan: {
         TfPlanChoice dialog(m_ctx, parent);
         if (dialog.exec() == QDialog::Accepted && dialog.Chosen() &&
-            m_doc.NewFromPlan(*dialog.Chosen()))
-            cardNamesFrom(dialog.Chosen()->file);
+            m_doc.NewFromPlan(*dialog.Chosen())) {
+            // The plan's names for the next card; none when it has none.
+            const auto names = ChannelNames::ReadFile(dialog.Chosen()->file, true);
+            m_cardNames = names ? *names : QMap<int, QString>();
+        }
         break;
     }
     case kSave:
@@ -196,20 +198,19 @@ void MainCommands::print(bool preview) {
          }});
 }
 
-void MainCommands::cardNamesFrom(const QString& plan) {
-    const Result<QByteArray> bytes = SafeFile::Read(plan, SafeFile::kTextLimit);
-    const Result<QMap<int, QString>> names =
-        bytes ? ChannelNames::ReadInOrder(*bytes, plan)
-              : Result<QMap<int, QString>>::Failure(bytes.error());
-    m_cardNames = names ? *names : QMap<int, QString>();
-}
-
-void MainCommands::printCard() {
+std::optional<Codeplug> MainCommands::captured() {
     const Result<Codeplug> codeplug = Encoded([this] { return m_doc.Capture(); });
     if (!codeplug) {
         m_prompter.ShowPrompt(m_ctx.texts().Confirmation, codeplug.error(), Prompt::kInfo);
-        return;
+        return std::nullopt;
     }
+    return *codeplug;
+}
+
+void MainCommands::printCard() {
+    const std::optional<Codeplug> codeplug = captured();
+    if (!codeplug)
+        return;
     TfChannelCard dialog(m_ctx, m_dialogs, m_prompter, *codeplug, m_cardNames,
                          m_doc.SuggestedName(QStringLiteral("pdf")), &m_window);
     dialog.exec();
@@ -345,11 +346,9 @@ void MainCommands::compare() {
 }
 
 void MainCommands::check() {
-    const Result<Codeplug> codeplug = Encoded([this] { return m_doc.Capture(); });
-    if (!codeplug) {
-        m_prompter.ShowPrompt(m_ctx.texts().Confirmation, codeplug.error(), Prompt::kInfo);
+    const std::optional<Codeplug> codeplug = captured();
+    if (!codeplug)
         return;
-    }
     const TALL& all = m_ctx.all();
     // In the windows' language, as the dialog that lists them.
     TfCheck dialog(m_ctx,

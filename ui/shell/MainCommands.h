@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "image/Codeplug.h"
+
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class AppContext;
 class QDialog;
@@ -32,8 +36,8 @@ class MainCommands {
   private:
     void print(bool preview);
     void printCard();
-    /** A plan's channel names for the next card; none when it has none. */
-    void cardNamesFrom(const QString& plan);
+    /** The codeplug of the window, or none when the codec refuses it, which is said. */
+    std::optional<Codeplug> captured();
     void modelInformation();
     void languageSetup();
     void readFromRadio();
